@@ -2,11 +2,10 @@
 
 #include "settings/HexDigit.h"
 
+#include "platform/FileStore.h"
+
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 
 namespace folionix {
 
@@ -85,24 +84,17 @@ bool SettingsFileExists()
     return QFileInfo(SettingsFilePath()).isFile();
 }
 
-namespace {
-
-bool hasWriteBit(const QFileInfo &info)
-{
-    return info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
-}
-
-} // namespace
-
 TSettingsFile::TSettingsFile(const QString &path) : m_path(path) {}
 
 const IniDocument &TSettingsFile::document() const
 {
     if (!m_document) {
-        QFile file(m_path);
-        // A missing, unreadable or non-regular file reads as empty: every key gives its default.
-        const bool readable = QFileInfo(m_path).isFile() && file.open(QIODevice::ReadOnly);
-        m_document = readable ? IniDocument::fromBytes(file.readAll()) : IniDocument();
+        // Anything but a readable regular file of a sane size reads as empty: every key gives
+        // its default, at once.
+        const platform::FileContents file = platform::readRegularFile(m_path, MaxFileSize);
+        m_document = file.status == platform::FileContents::Status::Read
+                         ? IniDocument::fromBytes(file.bytes)
+                         : IniDocument();
     }
     return *m_document;
 }
@@ -136,44 +128,27 @@ void TSettingsFile::WriteText(const QString &section, const QString &key, const 
 
 void TSettingsFile::WriteTexts(const QString &section, const KeyValues &values)
 {
-    // Write through a symbolic link to its target, so the link stays a link.
-    const QFileInfo info(m_path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : m_path;
-
-    // A file or folder marked read-only is respected even by a user whom the system would let
-    // write anyway (root, or the owner of a read-only folder replacing the file by rename).
-    const QFileInfo targetInfo(target);
-    const QFileInfo folderInfo(targetInfo.absolutePath());
-    if ((targetInfo.exists() && (!targetInfo.isWritable() || !hasWriteBit(targetInfo))) ||
-        !folderInfo.isWritable() || !hasWriteBit(folderInfo))
+    // Through every symbolic link to the file itself, so that however it is reached there is
+    // one lock and one set of permissions, and the links stay links.
+    const std::optional<QString> target = platform::resolveFilePath(m_path);
+    if (!target || !platform::mayReplaceFile(*target))
         refuse();
 
-    // Two copies of the program saving at once must not lose each other's keys. A lock whose
-    // holder died is recognised by its process id at once; one the holder was killed while
-    // writing cannot name it and counts as stale after a second, far longer than any save holds it.
-    QLockFile lock(target + QLatin1String(".lock"));
-    lock.setStaleLockTime(1000);
-    if (!lock.tryLock(5000))
+    // Two copies of the program saving at once must not lose each other's keys.
+    platform::SaveLock lock(*target);
+    if (!lock.acquire(LockTimeout))
         refuse();
 
-    IniDocument doc;
-    QFile current(target);
-    if (current.exists()) {
-        // Never replace a file we could not read: its contents would be lost.
-        if (!QFileInfo(target).isFile() || !current.open(QIODevice::ReadOnly))
-            refuse();
-        const QByteArray bytes = current.readAll();
-        if (current.error() != QFileDevice::NoError)
-            refuse();
-        doc = IniDocument::fromBytes(bytes);
-        current.close();
-    }
+    const platform::FileContents current = platform::readRegularFile(*target, MaxFileSize);
+    // Never replace a file we could not read: its contents would be lost.
+    if (current.status == platform::FileContents::Status::Unusable)
+        refuse();
+    IniDocument doc = current.status == platform::FileContents::Status::Read
+                          ? IniDocument::fromBytes(current.bytes)
+                          : IniDocument();
     for (const auto &[key, value] : values)
         doc.setValue(section, key, value);
-
-    QSaveFile out(target);
-    const QByteArray bytes = doc.toBytes();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!platform::replaceFile(*target, doc.toBytes()))
         refuse();
     m_document = std::move(doc);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -26,7 +27,8 @@ bool SettingsFileExists();
 
 // One accessor per operation. Reads never fail: a missing or unreadable file, section or key
 // gives the caller's default. Each write is a locked read-modify-write that replaces the file
-// atomically, and throws EIniFileException("Unable to write to <path>") when refused.
+// atomically once the new bytes are on the disk, and throws
+// EIniFileException("Unable to write to <path>") when anything on the way is refused.
 class TSettingsFile {
 public:
     explicit TSettingsFile(const QString &path);
@@ -52,6 +54,12 @@ public:
     }
 
     const QString &path() const { return m_path; }
+
+    // A settings file holds a few kilobytes; one far beyond that is no settings file, and
+    // reading it whole would only exhaust memory.
+    static constexpr qint64 MaxFileSize = 64 << 20;
+    // How long a save waits for another program's save; each holds the lock for milliseconds.
+    static constexpr std::chrono::milliseconds LockTimeout{10000};
 
 private:
     const IniDocument &document() const;

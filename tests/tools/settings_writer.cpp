@@ -2,10 +2,14 @@
 //   settings_writer keys <path> <prefix> <count>   writes keys <prefix>1 .. <prefix><count>
 //   settings_writer loop <path> <size>             rewrites a large value forever, one line per save
 //   settings_writer hold <path>                    takes the save lock and keeps it until killed
+//                                                  or a line arrives on its input
+//   settings_writer text <path> <key> <size>       writes one key of <size> characters once
+//   settings_writer read <path> <key>              prints the key's value, or "<default>"
+// A refused write prints its message on stderr and exits with 1.
+#include "platform/FileStore.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
-#include <QLockFile>
 
 #include <cstdio>
 
@@ -46,9 +50,18 @@ int main(int argc, char *argv[])
                 std::fflush(stdout);
             }
         }
+        if (mode == QLatin1String("text") && args.size() == 5) {
+            TSettingsFile(path).WriteText(Section, args[3], QString(args[4].toInt(), u'j'));
+            return 0;
+        }
+        if (mode == QLatin1String("read") && args.size() == 4) {
+            const QString value = TSettingsFile(path).ReadText(Section, args[3], QStringLiteral("<default>"));
+            std::printf("%s\n", value.toUtf8().constData());
+            return 0;
+        }
         if (mode == QLatin1String("hold")) {
-            QLockFile lock(path + QLatin1String(".lock"));
-            if (!lock.tryLock(0))
+            platform::SaveLock lock(platform::resolveFilePath(path).value_or(path));
+            if (!lock.acquire(std::chrono::milliseconds(0)))
                 return 3;
             std::printf("locked\n");
             std::fflush(stdout);
