@@ -1,12 +1,11 @@
 // The INI text layer on any bytes: parsing never fails, writing a value makes it read back
-// exactly, a written document parses to itself, and (for UTF-8 input) a write changes at most
-// one existing line, adding at most the lines it needs.
+// exactly, a written document parses to itself, and (for any input but UTF-16) reading keeps
+// every byte and a write changes at most one existing line, adding at most the lines it needs.
 #include "FuzzCheck.h"
 #include "settings/IniDocument.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QStringDecoder>
 
 #include <array>
 #include <cstdint>
@@ -30,13 +29,6 @@ QList<QByteArray> lines(const QByteArray &bytes)
     if (start < bytes.size())
         out << bytes.mid(start);
     return out;
-}
-
-bool isUtf8(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = decoder(bytes);
-    return !decoder.hasError() && text.toUtf8() == bytes;
 }
 
 } // namespace
@@ -65,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(reread.value(section, key) == value);
     FUZZ_CHECK(reread.toBytes() == written);
 
-    if (isUtf8(file)) {
+    if (!file.startsWith("\xFF\xFE") && !file.startsWith("\xFE\xFF")) {
+        FUZZ_CHECK(unchanged == file);
         const QList<QByteArray> before = lines(file);
         const QList<QByteArray> after = lines(written);
         qsizetype prefix = 0;

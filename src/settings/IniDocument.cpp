@@ -3,6 +3,7 @@
 #include "settings/HexDigit.h"
 
 #include <QSet>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <array>
@@ -11,21 +12,27 @@ namespace folionix {
 
 namespace {
 
-constexpr char Utf8Bom[] = "\xEF\xBB\xBF";
+constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+constexpr QByteArrayView Utf16LEMark("\xFF\xFE");
+constexpr QByteArrayView Utf16BEMark("\xFE\xFF");
 
-bool isBlank(QChar c)
+bool isBlank(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
 }
 
-QStringView trimmed(QStringView s)
+struct Range {
+    qsizetype begin;
+    qsizetype end;
+};
+
+Range trimmed(QByteArrayView text, Range r)
 {
-    qsizetype b = 0, e = s.size();
-    while (b < e && isBlank(s[b]))
-        ++b;
-    while (e > b && isBlank(s[e - 1]))
-        --e;
-    return s.mid(b, e - b);
+    while (r.begin < r.end && isBlank(text[r.begin]))
+        ++r.begin;
+    while (r.end > r.begin && isBlank(text[r.end - 1]))
+        --r.end;
+    return r;
 }
 
 // Windows-1252 bytes 0x80..0x9F; the five undefined ones map to the C1 controls.
@@ -45,30 +52,40 @@ QString fromCp1252(QByteArrayView bytes)
     return text;
 }
 
-QString decodeFile(QByteArrayView bytes)
+QString decodeText(QByteArrayView bytes, bool utf8)
 {
-    // Valid UTF-8 encodes back to the same bytes; that is what keeps untouched lines byte for
-    // byte as they were.
-    return bytes.isValidUtf8() ? QString::fromUtf8(bytes) : fromCp1252(bytes);
+    return utf8 ? QString::fromUtf8(bytes) : fromCp1252(bytes);
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 struct Line {
-    qsizetype begin; // first character
-    qsizetype end;   // one past the last character, line break excluded
+    qsizetype begin; // first byte
+    qsizetype end;   // one past the last byte, line break excluded
     qsizetype next;  // start of the following line (== end when there is no line break)
+
+    QByteArrayView in(QByteArrayView text) const { return text.sliced(begin, end - begin); }
+    // A line is UTF-8 when it is valid UTF-8 as a whole; otherwise it is Windows-1252.
+    bool isUtf8(QByteArrayView text) const { return in(text).isValidUtf8(); }
 };
 
-Line lineAt(QStringView text, qsizetype pos)
+Line lineAt(QByteArrayView text, qsizetype pos)
 {
-    const char16_t *data = text.utf16();
+    const char *data = text.data();
     const qsizetype size = text.size();
     qsizetype i = pos;
-    while (i < size && data[i] != u'\n' && data[i] != u'\r')
+    while (i < size && data[i] != '\n' && data[i] != '\r')
         ++i;
     qsizetype next = i;
-    if (next < size) {
-        next += (data[next] == u'\r' && next + 1 < size && data[next + 1] == u'\n') ? 2 : 1;
-    }
+    if (next < size)
+        next += (data[next] == '\r' && next + 1 < size && data[next + 1] == '\n') ? 2 : 1;
     return {pos, i, next};
 }
 
@@ -76,34 +93,34 @@ enum class LineKind { Other, Section, Key };
 
 struct ParsedLine {
     LineKind kind = LineKind::Other;
-    QStringView name;         // section or key name, trimmed
-    qsizetype valueBegin = 0; // absolute: first character after "=" and its blanks
+    Range name{0, 0};         // section or key name, trimmed
+    qsizetype valueBegin = 0; // first byte after "=" and its blanks
 };
 
-ParsedLine parseLine(QStringView text, const Line &line)
+ParsedLine parseLine(QByteArrayView text, const Line &line)
 {
-    const QStringView content = text.mid(line.begin, line.end - line.begin);
-    qsizetype i = 0;
-    while (i < content.size() && isBlank(content[i]))
+    qsizetype i = line.begin;
+    while (i < line.end && isBlank(text[i]))
         ++i;
-    if (i == content.size() || content[i] == u';' || content[i] == u'#')
+    if (i == line.end || text[i] == ';' || text[i] == '#')
         return {};
-    if (content[i] == u'[') {
-        const qsizetype close = content.indexOf(u']', i + 1);
-        const qsizetype stop = close < 0 ? content.size() : close;
-        return {LineKind::Section, trimmed(content.mid(i + 1, stop - i - 1)), 0};
+    const QByteArrayView content = text.sliced(0, line.end);
+    if (text[i] == '[') {
+        const qsizetype close = content.indexOf(']', i + 1);
+        const qsizetype stop = close < 0 ? line.end : close;
+        return {LineKind::Section, trimmed(text, {i + 1, stop}), 0};
     }
-    const qsizetype eq = content.indexOf(u'=', i);
+    const qsizetype eq = content.indexOf('=', i);
     if (eq < 0)
         return {};
     qsizetype v = eq + 1;
-    while (v < content.size() && isBlank(content[v]))
+    while (v < line.end && isBlank(text[v]))
         ++v;
-    return {LineKind::Key, trimmed(content.mid(i, eq - i)), line.begin + v};
+    return {LineKind::Key, trimmed(text, {i, eq}), v};
 }
 
 // Calls visit(line, parsed) for each line in order until it returns false.
-template<typename Visit> void forEachLine(QStringView text, Visit visit)
+template<typename Visit> void forEachLine(QByteArrayView text, Visit visit)
 {
     for (qsizetype pos = 0; pos < text.size();) {
         const Line line = lineAt(text, pos);
@@ -113,16 +130,26 @@ template<typename Visit> void forEachLine(QStringView text, Visit visit)
     }
 }
 
-bool sameName(QStringView a, QStringView b)
+QString nameText(QByteArrayView text, const Line &line, Range name)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
+    return isAscii(bytes) ? QString::fromLatin1(bytes) : decodeText(bytes, line.isUtf8(text));
+}
+
+bool sameName(QByteArrayView text, const Line &line, Range name, QStringView wanted)
+{
+    const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
+    if (isAscii(bytes))
+        return QLatin1StringView(bytes).compare(wanted, Qt::CaseInsensitive) == 0;
+    return QStringView(nameText(text, line, name)).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 bool needsQuotes(QStringView value)
 {
     if (value.isEmpty())
         return false;
-    if (isBlank(value.front()) || isBlank(value.back()))
+    if (value.front() == u' ' || value.front() == u'\t' || value.back() == u' ' ||
+        value.back() == u'\t')
         return true;
     if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
         return true;
@@ -138,49 +165,67 @@ bool needsQuotes(QStringView value)
 struct IniDocument::Location {
     qsizetype sectionEnd = -1;      // insertion point after the section's last non-blank line
     qsizetype sectionEndBreak = -1; // where that line's own line break starts
-    qsizetype valueBegin = -1;      // the key's value, when found
+    qsizetype lineBegin = -1;       // the key's line, when found
+    qsizetype valueBegin = -1;      // and its value
     qsizetype valueEnd = -1;
+    bool utf8 = true;
 };
 
 IniDocument IniDocument::fromBytes(const QByteArray &bytes)
 {
     IniDocument doc;
     QByteArrayView view(bytes);
-    if (view.startsWith(QByteArrayView(Utf8Bom))) {
-        doc.m_byteOrderMark = true;
-        view = view.sliced(3);
+    for (const auto &[mark, encoding] : {std::pair{Utf16LEMark, Encoding::Utf16LE},
+                                         std::pair{Utf16BEMark, Encoding::Utf16BE}}) {
+        if (view.startsWith(mark)) {
+            doc.m_encoding = encoding;
+            doc.m_marks = mark.toByteArray();
+            QStringDecoder decode(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                                : QStringDecoder::Utf16BE);
+            doc.m_text = QString(decode(view.sliced(mark.size()))).toUtf8();
+            return doc;
+        }
     }
-    doc.m_text = decodeFile(view);
+    while (view.startsWith(Utf8Mark)) {
+        doc.m_marks += Utf8Mark;
+        view = view.sliced(Utf8Mark.size());
+    }
+    doc.m_text = view.toByteArray();
     return doc;
 }
 
 QByteArray IniDocument::toBytes() const
 {
-    QByteArray out = m_byteOrderMark ? QByteArray(Utf8Bom) : QByteArray();
-    out += m_text.toUtf8();
-    return out;
+    if (m_encoding == Encoding::EightBit)
+        return m_marks + m_text;
+    QStringEncoder encode(m_encoding == Encoding::Utf16LE ? QStringEncoder::Utf16LE
+                                                          : QStringEncoder::Utf16BE);
+    return m_marks + QByteArray(encode(QString::fromUtf8(m_text)));
 }
 
 IniDocument::Location IniDocument::locate(QStringView section, QStringView key) const
 {
-    const QStringView text(m_text);
+    const QByteArrayView text(m_text);
     Location loc;
     bool inSection = false;
     forEachLine(text, [&](const Line &line, const ParsedLine &parsed) {
         if (parsed.kind == LineKind::Section) {
             if (inSection)
                 return false; // only the first section of that name counts
-            inSection = sameName(parsed.name, section);
+            inSection = sameName(text, line, parsed.name, section);
         }
         if (!inSection)
             return true;
-        if (!trimmed(text.mid(line.begin, line.end - line.begin)).isEmpty()) {
+        const Range content = trimmed(text, {line.begin, line.end});
+        if (content.begin < content.end) {
             loc.sectionEnd = line.next;
             loc.sectionEndBreak = line.end;
         }
-        if (parsed.kind == LineKind::Key && sameName(parsed.name, key)) {
+        if (parsed.kind == LineKind::Key && sameName(text, line, parsed.name, key)) {
+            loc.lineBegin = line.begin;
             loc.valueBegin = parsed.valueBegin;
             loc.valueEnd = line.end;
+            loc.utf8 = line.isUtf8(text);
             return false;
         }
         return true;
@@ -191,22 +236,30 @@ IniDocument::Location IniDocument::locate(QStringView section, QStringView key) 
 void IniDocument::buildIndex() const
 {
     m_index.clear();
+    const QByteArrayView text(m_text);
     QSet<QString> seenSections;
     QString current;
     bool inFirstOccurrence = false;
-    forEachLine(m_text, [&](const Line &line, const ParsedLine &parsed) {
+    forEachLine(text, [&](const Line &line, const ParsedLine &parsed) {
         if (parsed.kind == LineKind::Section) {
-            current = parsed.name.toString().toCaseFolded();
+            current = nameText(text, line, parsed.name).toCaseFolded();
             inFirstOccurrence = !seenSections.contains(current);
             seenSections.insert(current);
         } else if (parsed.kind == LineKind::Key && inFirstOccurrence) {
-            std::pair<QString, QString> name{current, parsed.name.toString().toCaseFolded()};
+            std::pair<QString, QString> name{current,
+                                             nameText(text, line, parsed.name).toCaseFolded()};
             if (!m_index.contains(name)) // the first key of a name wins
-                m_index.insert(std::move(name), {parsed.valueBegin, line.end});
+                m_index.insert(std::move(name), {parsed.valueBegin, line.end, line.isUtf8(text)});
         }
         return true;
     });
     m_indexed = true;
+}
+
+QString IniDocument::valueAt(qsizetype begin, qsizetype end, bool utf8) const
+{
+    const Range value = trimmed(m_text, {begin, end});
+    return decodeValue(decodeText(QByteArrayView(m_text).sliced(value.begin, value.end - value.begin), utf8));
 }
 
 std::optional<QString> IniDocument::value(QStringView section, QStringView key) const
@@ -217,8 +270,7 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
         const Location loc = locate(section, key);
         if (loc.valueBegin < 0)
             return std::nullopt;
-        return decodeValue(
-            trimmed(QStringView(m_text).mid(loc.valueBegin, loc.valueEnd - loc.valueBegin)));
+        return valueAt(loc.valueBegin, loc.valueEnd, loc.utf8);
     }
     if (!m_indexed)
         buildIndex();
@@ -226,16 +278,15 @@ std::optional<QString> IniDocument::value(QStringView section, QStringView key) 
         m_index.constFind({section.toString().toCaseFolded(), key.toString().toCaseFolded()});
     if (found == m_index.cend())
         return std::nullopt;
-    const QStringView stored = QStringView(m_text).mid(found->begin, found->end - found->begin);
-    return decodeValue(trimmed(stored));
+    return valueAt(found->begin, found->end, found->utf8);
 }
 
-QString IniDocument::lineBreak() const
+QByteArray IniDocument::lineBreak() const
 {
     // New lines follow the file's first line break; a new file gets LF.
     const Line first = lineAt(m_text, 0);
-    return first.next > first.end ? m_text.mid(first.end, first.next - first.end)
-                                  : QStringLiteral("\n");
+    return first.next > first.end ? m_text.sliced(first.end, first.next - first.end)
+                                  : QByteArray("\n");
 }
 
 void IniDocument::setValue(QStringView section, QStringView key, QStringView value)
@@ -243,28 +294,36 @@ void IniDocument::setValue(QStringView section, QStringView key, QStringView val
     m_indexed = false;
     m_scannedOnce = false;
     m_index.clear();
-    const QString stored = encodeValue(value);
+    const QByteArray stored = encodeValue(value).toUtf8();
     const Location loc = locate(section, key);
     if (loc.valueBegin >= 0) {
-        m_text.replace(loc.valueBegin, loc.valueEnd - loc.valueBegin, stored);
+        // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8 whole.
+        const QByteArrayView prefix =
+            QByteArrayView(m_text).sliced(loc.lineBegin, loc.valueBegin - loc.lineBegin);
+        if (loc.utf8 || isAscii(prefix)) {
+            m_text.replace(loc.valueBegin, loc.valueEnd - loc.valueBegin, stored);
+        } else {
+            m_text.replace(loc.lineBegin, loc.valueEnd - loc.lineBegin,
+                           fromCp1252(prefix).toUtf8() + stored);
+        }
         return;
     }
-    const QString eol = lineBreak();
-    const QString keyLine = key.toString() + u'=' + stored;
+    const QByteArray eol = lineBreak();
+    const QByteArray keyLine = key.toUtf8() + '=' + stored;
     if (loc.sectionEnd >= 0) {
         // The new line ends like the line before it, so a lone CR never meets a following LF
         // and turns two lines into one.
-        const QString before =
-            m_text.mid(loc.sectionEndBreak, loc.sectionEnd - loc.sectionEndBreak);
+        const QByteArray before =
+            m_text.sliced(loc.sectionEndBreak, loc.sectionEnd - loc.sectionEndBreak);
         if (before.isEmpty())
             m_text.insert(loc.sectionEnd, eol + keyLine + eol);
         else
             m_text.insert(loc.sectionEnd, keyLine + before);
         return;
     }
-    if (!m_text.isEmpty() && !m_text.endsWith(u'\n') && !m_text.endsWith(u'\r'))
+    if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
         m_text += eol;
-    m_text += u'[' + section.toString() + u']' + eol + keyLine + eol;
+    m_text += '[' + section.toUtf8() + ']' + eol + keyLine + eol;
 }
 
 QString IniDocument::encodeValue(QStringView value)
