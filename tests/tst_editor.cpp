@@ -52,6 +52,7 @@ private Q_SLOTS:
     void accessKeysPressButtons();
     void memoTakesEnterAndLeavesOnTab();
     void refusedSaveKeepsEditorOpen();
+    void badColourKeepsEveryText_data();
     void badColourKeepsEveryText();
     void failingApplyKeepsEditorOpen();
     void assignUpdatesLauncherAtOnce();
@@ -320,13 +321,26 @@ void TestEditor::refusedSaveKeepsEditorOpen()
     QCOMPARE(readSettingsFile(), before);
 }
 
+void TestEditor::badColourKeepsEveryText_data()
+{
+    QTest::addColumn<QByteArray>("fontColor");
+    QTest::addColumn<quint32>("shownFontColor");
+    QTest::newRow("bad FormColor") << QByteArray("clMaroon") << 0x00000080u;
+    // The first bad colour is the one reported.
+    QTest::newRow("bad FormColor and FontColor") << QByteArray("dusk") << 0x80000008u;
+}
+
 void TestEditor::badColourKeepsEveryText()
 {
-    writeSettingsFile(test::testData(QStringLiteral("example.ini")).replace("FormColor=$00E6F5FF", "FormColor=sunset"));
+    QFETCH(QByteArray, fontColor);
+    QFETCH(quint32, shownFontColor);
+    writeSettingsFile(test::testData(QStringLiteral("example.ini"))
+                          .replace("FormColor=$00E6F5FF", "FormColor=sunset")
+                          .replace("FontColor=clMaroon", "FontColor=" + fontColor));
     TfCustomSettings *editor = openEditor(true);
     QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("'sunset' is not a valid integer value.")});
     QCOMPARE(editor->formColor(), clBtnFace);
-    QCOMPARE(editor->fontColor(), 0x00000080u);
+    QCOMPARE(editor->fontColor(), shownFontColor);
     QVERIFY(editor->font().bold());
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QStringLiteral("Tales from the Lighthouse"));
     QCOMPARE(control<QLineEdit>("edtManuscript3FileName")->text(), QStringLiteral("LastLight.rtf"));
@@ -493,7 +507,7 @@ void TestEditor::hostileFilesOpenBothWindows_data()
     QTest::newRow("1 MB line") << QByteArray(1 << 20, '[') + '\n' + settings << "Found";
     QTest::newRow("100 000 sections") << QByteArray("[S]\nFormCaption=no\n").repeated(100000) + settings << "Found";
     QTest::newRow("CR-only line ends") << QByteArray(settings).replace('\n', '\r') << "Found";
-    QTest::newRow("UTF-16 with BOM") << utf16 << "Replace this";
+    QTest::newRow("UTF-16 with BOM") << utf16 << "Found";
     QTest::newRow("Windows-1252") << QByteArray(settings).replace("Found", "Caf\xe9 \x93x\x94") << QString::fromUtf8("Café “x”");
 }
 
@@ -509,7 +523,11 @@ void TestEditor::hostileFilesOpenBothWindows()
     launcher.show();
     const qint64 launcherMs = clock.restart();
     openEditor();
-    qInfo("launcher %lld ms, editor %lld ms", launcherMs, clock.elapsed());
+    const qint64 editorMs = clock.elapsed();
+    qInfo("launcher %lld ms, editor %lld ms", launcherMs, editorMs);
+    // Generous for sanitizer builds on a loaded machine; a file that hangs either window fails.
+    QVERIFY2(launcherMs < 10000 && editorMs < 10000,
+             qPrintable(QStringLiteral("launcher %1 ms, editor %2 ms").arg(launcherMs).arg(editorMs)));
     QCOMPARE(launcher.windowTitle(), caption);
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), caption == "Replace this" ? QString() : caption);
     QVERIFY(m_boxes->texts().isEmpty() || m_boxes->texts() == QStringList{"No manuscript names have been assigned."});

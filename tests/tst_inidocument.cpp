@@ -14,8 +14,11 @@ private Q_SLOTS:
     void readRules_data();
     void readRules();
     void exampleFile();
+    void firstDuplicateOnEveryReadPath();
     void writes_data();
     void writes();
+    void encodings_data();
+    void encodings();
     void valueForms_data();
     void valueForms();
     void noValueInjectsLines();
@@ -83,6 +86,18 @@ void TestIniDocument::exampleFile()
     QCOMPARE(doc.toBytes(), testData(QStringLiteral("example.ini")));
 }
 
+// The first read scans, later ones use an index: the first of two keys wins on both paths.
+void TestIniDocument::firstDuplicateOnEveryReadPath()
+{
+    const QByteArray bytes = "[UserFormSettings]\nA=first\nB=b\na = second\n[USERFORMSETTINGS]\nA=third\n";
+    for (const char *before : {"A", "B", "Missing"}) {
+        const IniDocument doc = IniDocument::fromBytes(bytes);
+        (void)doc.value(u"UserFormSettings", QString::fromLatin1(before));
+        for (int read = 0; read < 3; ++read)
+            QCOMPARE(doc.value(u"userformsettings", u"a"), QStringLiteral("first"));
+    }
+}
+
 void TestIniDocument::writes_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -96,7 +111,13 @@ void TestIniDocument::writes_data()
     QTest::newRow("CR-only line ends") << "crlast" << "C" << "3";
     QTest::newRow("mixed line ends: no lines merge") << "mixed" << "K" << "v";
     QTest::newRow("byte-order mark kept") << "bom" << "A" << QString::fromUtf8("été");
-    QTest::newRow("Windows-1252 converted") << "cp1252" << "Button2" << "x";
+    QTest::newRow("Windows-1252 line kept") << "cp1252" << "Button2" << "x";
+    QTest::newRow("UTF-8 lines kept beside a Windows-1252 one")
+        << "mixed-encodings" << "Button4" << QString::fromUtf8("Grün");
+    QTest::newRow("replaced Windows-1252 line becomes UTF-8") << "cp1252-key" << QString::fromUtf8("Café") << "neu";
+    QTest::newRow("UTF-16 LE written back as UTF-16 LE") << "utf16le" << "Button1" << QString::fromUtf8("Één");
+    QTest::newRow("UTF-16 BE written back as UTF-16 BE") << "utf16be" << "Button1" << QString::fromUtf8("Één");
+    QTest::newRow("two UTF-8 marks kept") << "two-marks" << "A" << "2";
     QTest::newRow("case kept, value replaced") << "case" << "FormCaption" << "b";
     QTest::newRow("first of duplicates replaced") << "duplicates" << "A" << "9";
     QTest::newRow("line breaks quoted") << "multiline" << "InfoButtonText"
@@ -113,6 +134,33 @@ void TestIniDocument::writes()
     doc.setValue(u"UserFormSettings", key, value);
     QCOMPARE(doc.toBytes(), testData(QStringLiteral("ini/%1.out.ini").arg(fixture)));
     QCOMPARE(IniDocument::fromBytes(doc.toBytes()).value(u"UserFormSettings", key), value);
+}
+
+// Each line is read in its own encoding: UTF-8 where it is valid, Windows-1252 where not.
+void TestIniDocument::encodings_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("UTF-8 before a stray byte") << "mixed-encodings" << "Button1" << QString::fromUtf8("Grün");
+    QTest::newRow("the stray byte's line") << "mixed-encodings" << "Button2" << QString::fromUtf8("Café");
+    QTest::newRow("UTF-8 after a stray byte") << "mixed-encodings" << "Button3" << QString::fromUtf8("Ωμέγα");
+    QTest::newRow("Windows-1252 key name") << "cp1252-key" << QString::fromUtf8("café") << "old";
+    QTest::newRow("Windows-1252 curly quotes") << "cp1252" << "Button1" << QString::fromUtf8("Café € “");
+    QTest::newRow("UTF-16 LE") << "utf16le" << "FormCaption" << QString::fromUtf8("Grüße");
+    QTest::newRow("UTF-16 BE") << "utf16be" << "FormCaption" << QString::fromUtf8("Grüße");
+    QTest::newRow("two UTF-8 marks") << "two-marks" << "A" << "1";
+}
+
+void TestIniDocument::encodings()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const QByteArray bytes = testData(QStringLiteral("ini/%1.in.ini").arg(fixture));
+    const IniDocument doc = IniDocument::fromBytes(bytes);
+    QCOMPARE(doc.value(u"UserFormSettings", key), expected);
+    QCOMPARE(doc.toBytes(), bytes);
 }
 
 void TestIniDocument::valueForms_data()

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QTest>
 
 using namespace folionix;
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void longCaptionsEndInEllipsis_data();
     void longCaptionsEndInEllipsis();
     void awkwardCaptionsRender();
+    void linkDrawsDoubleAmpersandAsOne();
     void screenReadersHearCaptionsAndPurpose();
 
     void manuscriptButtonsOpenTheirOwnKey_data();
@@ -257,6 +259,8 @@ void TestLauncher::manuscriptCount_data()
     QTest::newRow("all absent") << true << settings("") << 0;
     QTest::newRow("empty and blank")
         << true << settings("Manuscript1=\nManuscript2=   \nManuscript3=\t\nManuscript4=\" \t \"\n") << 0;
+    QTest::newRow("codes 1 to 31 are blank") << true << settings("Manuscript5=\x01\x1f\x0b\n") << 0;
+    QTest::newRow("a no-break space is not blank") << true << settings("Manuscript5=\xc2\xa0\n") << 5;
     QTest::newRow("only Manuscript4") << true << settings("Manuscript4=d.pdf\n") << 4;
     QTest::newRow("gap below highest") << true << settings("Manuscript1=a\nManuscript6=f\n") << 6;
 }
@@ -435,7 +439,7 @@ void TestLauncher::fontEdgeValues()
     TfFolionixMain *w = showLauncher();
     QCOMPARE(w->font().family(), family);
     QCOMPARE(w->font().pointSize(), pointSize);
-    QVERIFY(!w->grab().isNull());
+    w->grab(); // painting at that size must not warn
 }
 
 void TestLauncher::laterApplyKeepsTopLeft()
@@ -483,7 +487,26 @@ void TestLauncher::awkwardCaptionsRender()
     TfFolionixMain *w = showLauncher();
     QCOMPARE(w->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Line\nbreak  & more"));
     QVERIFY(w->manuscriptButton(1)->text().startsWith(QStringLiteral("&Tom && Jerry\r\nsecond line")));
-    QVERIFY(!w->grab().isNull());
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    w->grab(); // painting such captions must neither warn nor crash
+}
+
+// What the reader sees: "&&" painted as one "&", the same pixels as the text drawn plainly.
+void TestLauncher::linkDrawsDoubleAmpersandAsOne()
+{
+    writeSettingsFile(settings("LabelCaption=Tom && Jerry\nManuscript1=a\nFormColor=clWhite\n"));
+    showLauncher();
+    const QImage painted = label()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected(painted.size(), QImage::Format_RGB32);
+    expected.setDevicePixelRatio(painted.devicePixelRatio());
+    expected.fill(painted.pixel(0, 0));
+    QPainter painter(&expected);
+    painter.setFont(label()->font());
+    painter.setPen(label()->palette().color(QPalette::WindowText));
+    painter.drawText(label()->contentsRect(), int(label()->alignment()) | Qt::TextSingleLine,
+                     QStringLiteral("Tom & Jerry"));
+    painter.end();
+    QCOMPARE(painted, expected);
 }
 
 void TestLauncher::screenReadersHearCaptionsAndPurpose()

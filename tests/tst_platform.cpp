@@ -30,7 +30,9 @@ private Q_SLOTS:
     void urlSchemes();
     void relativeNamesFallBackToProgramFolder();
     void blankNamesHandNothingOver();
+    void systemColorsFollowPalette_data();
     void systemColorsFollowPalette();
+    void plainColorsPaintTheirBytes();
     void germanTranslation();
 };
 
@@ -151,15 +153,21 @@ void TestPlatform::relativeNamesFallBackToProgramFolder()
     QDir::setCurrent(current.path());
     QFile(QDir(current.path()).filePath(QStringLiteral("here.txt"))).open(QIODevice::WriteOnly);
     QFile(QDir(current.path()).filePath(besideProgram)).remove();
+    // A name in both folders opens the one in the current folder.
+    const QString inBoth = QStringLiteral("tst_platform in both.txt");
+    QFile(programDir.filePath(inBoth)).open(QIODevice::WriteOnly);
+    QFile(QDir(current.path()).filePath(inBoth)).open(QIODevice::WriteOnly);
 
     QCOMPARE(platform::resolveTarget(QStringLiteral("here.txt")), QDir(current.path()).filePath("here.txt"));
     QCOMPARE(platform::resolveTarget(besideProgram), programDir.filePath(besideProgram));
+    QCOMPARE(platform::resolveTarget(inBoth), QDir(current.path()).filePath(inBoth));
     QCOMPARE(platform::resolveTarget(QStringLiteral("nowhere.pdf")), QDir(current.path()).filePath("nowhere.pdf"));
     QCOMPARE(platform::resolveTarget(QStringLiteral("/abs/path.pdf")), QStringLiteral("/abs/path.pdf"));
     QCOMPARE(platform::resolveTarget(QStringLiteral("https://example.org")), QStringLiteral("https://example.org"));
 
     QDir::setCurrent(previous);
     QFile::remove(programDir.filePath(besideProgram));
+    QFile::remove(programDir.filePath(inBoth));
 }
 
 void TestPlatform::blankNamesHandNothingOver()
@@ -173,19 +181,43 @@ void TestPlatform::blankNamesHandNothingOver()
     QCOMPARE(handed, QStringList{QStringLiteral("/tmp/-rf; $(reboot) \"x\".pdf")});
 }
 
+void TestPlatform::systemColorsFollowPalette_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("role");
+    QTest::newRow("clWindow") << 5 << int(QPalette::Active) << int(QPalette::Base);
+    QTest::newRow("clWindowText") << 8 << int(QPalette::Active) << int(QPalette::Text);
+    QTest::newRow("clHighlight") << 13 << int(QPalette::Active) << int(QPalette::Highlight);
+    QTest::newRow("clHighlightText") << 14 << int(QPalette::Active) << int(QPalette::HighlightedText);
+    QTest::newRow("clBtnFace") << 15 << int(QPalette::Active) << int(QPalette::Button);
+    QTest::newRow("clGrayText") << 17 << int(QPalette::Disabled) << int(QPalette::Text);
+    QTest::newRow("clBtnText") << 18 << int(QPalette::Active) << int(QPalette::ButtonText);
+    QTest::newRow("clInfoText") << 23 << int(QPalette::Active) << int(QPalette::ToolTipText);
+    QTest::newRow("clInfoBk") << 24 << int(QPalette::Active) << int(QPalette::ToolTipBase);
+    QTest::newRow("index 25, unused") << 25 << int(QPalette::Active) << int(QPalette::Window);
+}
+
+// Each desktop colour paints as the running style's colour that plays its part.
 void TestPlatform::systemColorsFollowPalette()
 {
+    QFETCH(int, index);
+    QFETCH(int, group);
+    QFETCH(int, role);
     const QPalette saved = QGuiApplication::palette();
-    QPalette fixed = saved;
-    fixed.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
-    fixed.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
-    QGuiApplication::setPalette(fixed);
-    QCOMPARE(platform::paintColor(0x8000000F), QColor(0xF0, 0xF0, 0xF0)); // clBtnFace
-    QCOMPARE(platform::paintColor(0x80000005), QColor(0x20, 0x20, 0x20)); // clWindow
-    for (int index = 0; index <= 30; ++index)
-        QVERIFY(platform::systemColor(index).isValid());
+    QPalette distinct = saved;
+    for (int g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            distinct.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r), QColor(r * 10, g * 80, 7));
+    }
+    QGuiApplication::setPalette(distinct);
+    const QColor painted = platform::paintColor(0x80000000u | quint32(index));
     QGuiApplication::setPalette(saved);
+    QCOMPARE(painted, QColor(role * 10, group * 80, 7));
+}
 
+void TestPlatform::plainColorsPaintTheirBytes()
+{
     QCOMPARE(platform::paintColor(0x00E6F5FF), QColor(255, 245, 230));
     QCOMPARE(platform::storedColor(QColor(255, 245, 230)), 0x00E6F5FFu);
     QCOMPARE(platform::paintColor(0x1FFFFFFF), QColor(255, 255, 255)); // clNone: its low bytes

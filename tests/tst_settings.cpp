@@ -57,6 +57,7 @@ private Q_SLOTS:
     void missingFileGivesDefaultsAndFirstWriteCreatesIt();
     void exampleFileReadsAsShown();
     void savingTwiceKeepsOneLinePerKey();
+    void saveReplacesTheFile();
     void awkwardValuesRoundTrip_data();
     void awkwardValuesRoundTrip();
     void refusedWrites_data();
@@ -97,7 +98,7 @@ void TestSettings::integerRule_data()
 
     for (const char *bad : {"12pt", "2147483648", "-2147483649", "99999999999999999999", "-$5", "+0x5",
                             "$123456789", "$", "x", "0x", "-", "+", "", "   ", "12 ", "\t12", "1 2",
-                            "1e3", "0x-1", "--1", "$ 1", "12\n"})
+                            "1e3", "0x-1", "--1", "$ 1", "12\n", "$0Cg", "0x0C ", "x0Cz"})
         QTest::newRow(qPrintable(QStringLiteral("bad '%1'").arg(bad))) << bad << false << 0;
     QTest::newRow("full-width digits") << QString::fromUtf8("１２") << false << 0;
 }
@@ -147,8 +148,32 @@ void TestSettings::colorIdentifiers_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<quint32>("value");
-    for (const auto &entry : ColorIdentifiers)
-        QTest::newRow(entry.name) << QString::fromLatin1(entry.name) << entry.value;
+    // All 52 identifiers with their values, written out here rather than taken from the table
+    // under test.
+    const std::pair<const char *, quint32> expected[] = {
+        {"clBlack", 0x00000000}, {"clMaroon", 0x00000080}, {"clGreen", 0x00008000},
+        {"clOlive", 0x00008080}, {"clNavy", 0x00800000}, {"clPurple", 0x00800080},
+        {"clTeal", 0x00808000}, {"clGray", 0x00808080}, {"clSilver", 0x00C0C0C0},
+        {"clRed", 0x000000FF}, {"clLime", 0x0000FF00}, {"clYellow", 0x0000FFFF},
+        {"clBlue", 0x00FF0000}, {"clFuchsia", 0x00FF00FF}, {"clAqua", 0x00FFFF00},
+        {"clWhite", 0x00FFFFFF}, {"clMoneyGreen", 0x00C0DCC0}, {"clSkyBlue", 0x00F0CAA6},
+        {"clCream", 0x00F0FBFF}, {"clMedGray", 0x00A4A0A0},
+        {"clScrollBar", 0x80000000}, {"clBackground", 0x80000001}, {"clActiveCaption", 0x80000002},
+        {"clInactiveCaption", 0x80000003}, {"clMenu", 0x80000004}, {"clWindow", 0x80000005},
+        {"clWindowFrame", 0x80000006}, {"clMenuText", 0x80000007}, {"clWindowText", 0x80000008},
+        {"clCaptionText", 0x80000009}, {"clActiveBorder", 0x8000000A}, {"clInactiveBorder", 0x8000000B},
+        {"clAppWorkSpace", 0x8000000C}, {"clHighlight", 0x8000000D}, {"clHighlightText", 0x8000000E},
+        {"clBtnFace", 0x8000000F}, {"clBtnShadow", 0x80000010}, {"clGrayText", 0x80000011},
+        {"clBtnText", 0x80000012}, {"clInactiveCaptionText", 0x80000013}, {"clBtnHighlight", 0x80000014},
+        {"cl3DDkShadow", 0x80000015}, {"cl3DLight", 0x80000016}, {"clInfoText", 0x80000017},
+        {"clInfoBk", 0x80000018}, {"clHotLight", 0x8000001A}, {"clGradientActiveCaption", 0x8000001B},
+        {"clGradientInactiveCaption", 0x8000001C}, {"clMenuHighlight", 0x8000001D},
+        {"clMenuBar", 0x8000001E}, {"clNone", 0x1FFFFFFF}, {"clDefault", 0x20000000},
+    };
+    static_assert(std::size(expected) == 52);
+    QCOMPARE(ColorIdentifiers.size(), std::size(expected));
+    for (const auto &[name, value] : expected)
+        QTest::newRow(name) << QString::fromLatin1(name) << value;
 }
 
 void TestSettings::colorIdentifiers()
@@ -159,16 +184,6 @@ void TestSettings::colorIdentifiers()
     QCOMPARE(TextToColor(name), value);
     QCOMPARE(TextToColor(name.toUpper()), value);
     QCOMPARE(TextToColor(name.toLower()), value);
-    QCOMPARE(TextToColor(ColorToText(value)), value);
-
-    // The table reads the same both ways: no name and no value twice.
-    int sameName = 0, sameValue = 0;
-    for (const auto &entry : ColorIdentifiers) {
-        sameName += QString::fromLatin1(entry.name).compare(name, Qt::CaseInsensitive) == 0;
-        sameValue += entry.value == value;
-    }
-    QCOMPARE(sameName, 1);
-    QCOMPARE(sameValue, 1);
 }
 
 void TestSettings::colorToText_data()
@@ -304,6 +319,20 @@ void TestSettings::savingTwiceKeepsOneLinePerKey()
     QCOMPARE(after.count('\n'), before.count('\n'));
     QCOMPARE(after, QByteArray(before).replace("FormCaption=Tales from the Lighthouse", "FormCaption=v1")
                         .replace("Button4=\n", "Button4=v1\n").replace("FontSize=10", "FontSize=v1"));
+}
+
+// A save puts a new file in place of the old one: a reader that opened the old file before the
+// save reads the old bytes to the end, never a mixture.
+void TestSettings::saveReplacesTheFile()
+{
+    const QByteArray before = test::testData(QStringLiteral("example.ini"));
+    writeFile(m_path, before);
+    QFile reader(m_path);
+    QVERIFY(reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    QCOMPARE(reader.read(10), before.left(10));
+    TSettingsFile(m_path).WriteText(Section, QStringLiteral("FormCaption"), QString(5000, u'n'));
+    QCOMPARE(reader.readAll(), before.mid(10));
+    QVERIFY(readFile(m_path).contains(QByteArray(5000, 'n')));
 }
 
 void TestSettings::awkwardValuesRoundTrip_data()
