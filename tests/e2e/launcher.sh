@@ -9,7 +9,38 @@ have_x_tools || { echo "SKIP: Xvfb, openbox, xdotool or ImageMagick missing"; ex
 work=$(mktemp -d)
 cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_x; rm -rf "$work"; }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; [ -n "${DISPLAY:-}" ] && screenshot "$work/failure.png" && cp "$work/failure.png" /tmp/folionix-e2e-failure.png; exit 1; }
+# Says what was waited for and what was seen, with the program's own output and a screenshot.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "visible windows: $(visible_windows)" >&2
+        echo "all named windows (id, name, map state, WM_STATE, _NET_WM_STATE):" >&2
+        window_report >&2
+        screenshot /tmp/folionix-e2e-failure.png 2>/dev/null && echo "screenshot: /tmp/folionix-e2e-failure.png" >&2
+    fi
+    [ -s "$work/app.log" ] && { echo "the program said:" >&2; cat "$work/app.log" >&2; }
+    if [ -n "${app:-}" ] && kill -0 "$app" 2>/dev/null; then
+        echo "the program is running; where it is:" >&2
+        command -v gdb >/dev/null && timeout 60 gdb -p "$app" -batch -ex "thread apply all bt" 2>&1 | grep -E '^#|^Thread' >&2
+    else
+        echo "the program is not running" >&2
+    fi
+    exit 1
+}
+
+pixel_is() {
+    local pixel
+    pixel=$(screen_pixel "$1" "$2")
+    echo "$pixel"
+    [ "$pixel" = "$3" ]
+}
+
+area_has_colour() {
+    local colours
+    colours=$(xwd -root -silent | convert xwd:- -crop "$1" -format %c histogram:info:- | awk '{print $3}' | tr '\n' ' ')
+    echo "$colours"
+    case "${colours^^}" in *"$2"*) ;; *) return 1 ;; esac
+}
 
 cp "$1" "$work/folionix"
 cat >"$work/folionix.INI" <<'INI'
@@ -32,28 +63,32 @@ mkdir "$work/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened.log"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 
-start_x
-(cd "$work" && PATH="$work/bin:$PATH" exec ./folionix) &
+start_x || fail "no X server with a window manager (see above)"
+(cd "$work" && PATH="$work/bin:$PATH" exec ./folionix >"$work/app.log" 2>&1) &
 app=$!
-wid=$(find_window '^E2E Tales$') || fail "the launcher window did not appear"
-wait_until 10 sh -c "xprop -id $wid _NET_FRAME_EXTENTS | grep -q '='" || fail "no frame extents"
+wid=$(find_window '^E2E Tales$') || fail "waited ${E2E_DEADLINE}s for a window 'E2E Tales'"
+wait_until "$E2E_DEADLINE" xprop -id "$wid" _NET_FRAME_EXTENTS ||
+    fail "waited for the window manager's frame extents; saw: $WAIT_SAW"
 
 # Framed 386 x 210 for three buttons, centred on the 1280 x 1024 screen with that height. The
 # window settles once the window manager has told it the frame size.
-wait_until 10 geometry_is "$wid" 386x210+447+407 ||
-    fail "outer geometry is $(outer_geometry "$wid"), wanted 386x210+447+407"
+wait_until "$E2E_DEADLINE" geometry_is "$wid" 386x210+447+407 ||
+    fail "waited for outer geometry 386x210+447+407; saw $WAIT_SAW"
 
 eval "$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{print "cx="$4} /Absolute upper-left Y/{print "cy="$4}')"
-pixel=$(screen_pixel $((cx + 10)) $((cy + 10)))
-[ "$pixel" = "#102040" ] || fail "background pixel is $pixel, wanted #102040"
+# Painted once the window has drawn itself: wait for the colours, not for a time.
+wait_until "$E2E_DEADLINE" pixel_is $((cx + 10)) $((cy + 10)) "#102040" ||
+    fail "waited for the background #102040 at the window's corner; saw $WAIT_SAW"
 # On this dark window the link line is drawn in white.
-xwd -root -silent | convert xwd:- -crop "281x13+$((cx + 8))+$((cy + 144))" -format %c histogram:info:- |
-    grep -qi '#FFFFFF' || fail "no white in the link line"
+wait_until "$E2E_DEADLINE" area_has_colour "281x13+$((cx + 8))+$((cy + 144))" "#FFFFFF" ||
+    fail "waited for white in the link line; its colours: $WAIT_SAW"
 
 xdotool mousemove --window "$wid" 189 72 click 1
-wait_until 10 grep -q 'Fog' "$work/opened.log" || fail "button 2 handed nothing to the desktop"
+wait_until "$E2E_DEADLINE" grep -q 'Fog' "$work/opened.log" ||
+    fail "waited for button 2 to hand its document to the desktop; the log holds: $(cat "$work/opened.log" 2>/dev/null)"
 xdotool mousemove --window "$wid" 148 150 click 1
-wait_until 10 grep -q '^mailto:' "$work/opened.log" || fail "the link handed nothing to the desktop"
+wait_until "$E2E_DEADLINE" grep -q '^mailto:' "$work/opened.log" ||
+    fail "waited for the link to hand an address to the desktop; the log holds: $(cat "$work/opened.log")"
 expected="file://$work/Fog%20Bell.rtf
 mailto:author@example.org"
 [ "$(cat "$work/opened.log")" = "$expected" ] || fail "desktop was handed: $(cat "$work/opened.log")"
@@ -61,21 +96,25 @@ mailto:author@example.org"
 # The author's editor: Ctrl+Alt+W, type, Alt+A. The file is written and the launcher changes at
 # once: new caption, a fourth button, the height for four buttons, the same top-left corner.
 xdotool windowactivate --sync "$wid" key --clearmodifiers ctrl+alt+w
-editor=$(find_window '^Custom Settings$') || fail "Ctrl+Alt+W opened no editor"
-wait_until 10 geometry_is "$editor" 485x640+397+192 ||
-    fail "editor outer geometry is $(outer_geometry "$editor"), wanted 485x640+397+192"
+editor=$(find_window '^Custom Settings$') || fail "waited ${E2E_DEADLINE}s for Ctrl+Alt+W to open 'Custom Settings'"
+wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x640+397+192 ||
+    fail "waited for the editor's outer geometry 485x640+397+192; saw $WAIT_SAW"
+# Keys go to the active window: type only once the editor is it.
+wait_until "$E2E_DEADLINE" is_active "$editor" || fail "waited for the editor ($editor) to be active; saw $WAIT_SAW"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 2 "New Title"
 for _ in $(seq 10); do xdotool key Tab; done
 xdotool type --delay 2 "Four.pdf"
 xdotool key Escape
 xdotool key --clearmodifiers alt+a
-wait_until 10 sh -c "! xdotool search --onlyvisible --name '^Custom Settings\$'" || fail "the editor did not close"
+wait_until "$E2E_DEADLINE" sh -c "! xdotool search --onlyvisible --name '^Custom Settings\$'" ||
+    fail "waited for Alt+A to close the editor; the file holds: $(cat "$work/folionix.INI")"
 grep -qx 'FormCaption=New Title' "$work/folionix.INI" || fail "caption not saved: $(cat "$work/folionix.INI")"
 grep -qx 'Manuscript4=Four.pdf' "$work/folionix.INI" || fail "fourth manuscript not saved"
 grep -qx 'FormColor=$00402010' "$work/folionix.INI" || fail "colour not kept"
 [ "$(grep -c '=' "$work/folionix.INI")" = 24 ] || fail "not 24 keys: $(cat "$work/folionix.INI")"
-wait_until 10 sh -c "xdotool search --onlyvisible --name '^New Title\$' >/dev/null" || fail "launcher caption not updated"
-wait_until 10 geometry_is "$wid" 386x258+447+407 ||
-    fail "after saving the launcher is $(outer_geometry "$wid"), wanted 386x258+447+407"
+wait_until "$E2E_DEADLINE" sh -c "xdotool search --onlyvisible --name '^New Title\$' >/dev/null" ||
+    fail "waited for the launcher's caption 'New Title'"
+wait_until "$E2E_DEADLINE" geometry_is "$wid" 386x258+447+407 ||
+    fail "waited for the launcher at 386x258+447+407 after saving; saw $WAIT_SAW"
 echo "PASS: launcher and editor end to end"

@@ -1,4 +1,6 @@
 # A private X server with a window manager, for end-to-end checks and the headless demo.
+# Every wait is for a condition with a deadline, never for a fixed time, and a wait that runs
+# out says what it waited for and what it saw last (in $WAIT_SAW).
 # shellcheck shell=bash
 
 have_x_tools() {
@@ -7,28 +9,58 @@ have_x_tools() {
         command -v convert >/dev/null
 }
 
-# Polls a command until it succeeds or the deadline (seconds) passes.
+# How long a wait may last, in seconds; generous, since these machines are shared and loaded.
+E2E_DEADLINE=${E2E_DEADLINE:-60}
+
+# Polls a command until it succeeds or the deadline (seconds) passes. The command's last output
+# is kept in WAIT_SAW for the failure message.
 wait_until() {
     local deadline=$((SECONDS + $1))
     shift
-    until "$@" >/dev/null 2>&1; do
+    WAIT_SAW=
+    until WAIT_SAW=$("$@" 2>&1); do
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
 
-# Starts Xvfb on a free display and openbox on it; sets DISPLAY.
+# Starts Xvfb on a free display and openbox on it, and returns once both answer; sets DISPLAY.
+# -noreset: otherwise the server resets whenever its last client leaves, and a client that
+# connects in that moment (openbox after the readiness probe) is refused.
+# On failure it prints what it waited for and the logs, and returns 1.
 start_x() {
     X_DIR=$(mktemp -d)
     mkdir -m 700 "$X_DIR/runtime"
     export XDG_RUNTIME_DIR="$X_DIR/runtime"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_DIR/display" 2>"$X_DIR/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$X_DIR/display" 2>"$X_DIR/xvfb.log" &
     XVFB_PID=$!
-    wait_until 20 test -s "$X_DIR/display" || { cat "$X_DIR/xvfb.log" >&2; return 1; }
+    if ! wait_until "$E2E_DEADLINE" test -s "$X_DIR/display"; then
+        echo "start_x: Xvfb named no display within ${E2E_DEADLINE}s; its log:" >&2
+        cat "$X_DIR/xvfb.log" >&2
+        return 1
+    fi
     export DISPLAY=":$(cat "$X_DIR/display")"
+    if ! wait_until "$E2E_DEADLINE" xprop -root _NET_CLIENT_LIST_STACKING; then
+        echo "start_x: the X server on $DISPLAY did not answer within ${E2E_DEADLINE}s: $WAIT_SAW" >&2
+        cat "$X_DIR/xvfb.log" >&2
+        return 1
+    fi
     openbox >"$X_DIR/openbox.log" 2>&1 &
     WM_PID=$!
-    wait_until 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    if ! wait_until "$E2E_DEADLINE" window_manager_ready; then
+        echo "start_x: openbox was not managing windows within ${E2E_DEADLINE}s; saw: $WAIT_SAW" >&2
+        cat "$X_DIR/openbox.log" >&2
+        return 1
+    fi
+}
+
+# The window manager has announced itself and owns the screen's selection.
+window_manager_ready() {
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK) || return 1
+    echo "$check"
+    case "$check" in *"window id"*) ;; *) return 1 ;; esac
+    kill -0 "$WM_PID" 2>/dev/null || { echo "openbox exited"; return 1; }
 }
 
 stop_x() {
@@ -41,7 +73,34 @@ stop_x() {
 
 # Waits for a visible top-level window whose title matches; prints its id.
 find_window() {
-    timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    timeout "${2:-$E2E_DEADLINE}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# The titles of all visible windows, for failure messages.
+visible_windows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        printf '%s "%s"; ' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)"
+    done
+}
+
+# Every named top-level window with its map state and window-manager state, for failure messages.
+window_report() {
+    local id
+    for id in $(xdotool search --name '' 2>/dev/null); do
+        printf '%s "%s" %s %s %s\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)" \
+            "$(xwininfo -id "$id" 2>/dev/null | awk '/Map State/{print $3}')" \
+            "$(xprop -id "$id" WM_STATE 2>/dev/null | awk '/window state/{print $3}')" \
+            "$(xprop -id "$id" _NET_WM_STATE 2>/dev/null | sed 's/.*= //')"
+    done
+}
+
+# Succeeds once the window is the one the window manager has made active.
+is_active() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null) || { echo "no active window"; return 1; }
+    echo "active window $active"
+    [ "$active" = "$1" ]
 }
 
 # Outer (frame-included) geometry of a client window: "WIDTHxHEIGHT+X+Y".
@@ -56,11 +115,15 @@ outer_geometry() {
 outer_width_is() {
     local geometry
     geometry=$(outer_geometry "$1")
+    echo "$geometry"
     [ "${geometry%%x*}" = "$2" ]
 }
 
 geometry_is() {
-    [ "$(outer_geometry "$1")" = "$2" ]
+    local geometry
+    geometry=$(outer_geometry "$1")
+    echo "$geometry"
+    [ "$geometry" = "$2" ]
 }
 
 # Colour of one screen pixel as "#RRGGBB".
