@@ -2,12 +2,12 @@
 
 #include "platform/FrameExtents.h"
 
-#include <QWindow>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace folionix::platform {
 
@@ -43,15 +43,11 @@ void OuterGeometry::applyLimits()
 
 void OuterGeometry::centreOnScreen()
 {
-    // Before the first mapping, ask for the frame so the window appears at its size at once.
-    if (m_frame.isNull() && !m_window->isVisible()) {
+    m_placed = true;
+    if (!m_frameKnown) {
         const QMargins expected = expectedFrameMargins(m_window->windowHandle());
-        if (!expected.isNull()) {
-            const QSize outer = size();
-            m_frame = expected;
-            applyLimits();
-            resize(outer);
-        }
+        if (!expected.isNull())
+            learnFrame(expected);
     }
     const QScreen *screen =
         m_window->screen() ? m_window->screen() : QGuiApplication::primaryScreen();
@@ -64,7 +60,7 @@ void OuterGeometry::centreOnScreen()
     const QPoint frameTopLeft(qMax(area.x() + (area.width() - outer.width()) / 2, available.x()),
                               qMax(area.y() + (area.height() - outer.height()) / 2, available.y()));
     placeFrame(frameTopLeft);
-    m_centrePending = m_frame.isNull();
+    m_centrePending = !m_frameKnown;
 }
 
 // The client goes inside the frame's top-left; the window manager keeps the client where it is
@@ -75,39 +71,59 @@ void OuterGeometry::placeFrame(QPoint frameTopLeft)
         QRect(frameTopLeft + QPoint(m_frame.left(), m_frame.top()), m_window->size()));
 }
 
+// The outer size stays what it was; the client area makes room for the frame.
+void OuterGeometry::learnFrame(QMargins frame)
+{
+    const QSize outer = size();
+    m_frame = frame;
+    m_frameKnown = true;
+    applyLimits();
+    resize(outer);
+}
+
 bool OuterGeometry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::Expose:
-        case QEvent::WindowActivate:
-            syncFrame();
-            break;
-        default:
-            break;
+    if (watched != m_window)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::WindowStateChange:
+        keepNormalState();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Expose:
+    case QEvent::WindowActivate:
+        // The first frame a normal window gets, where the desktop could not tell it before.
+        if (m_placed && !m_frameKnown && m_window->windowState() == Qt::WindowNoState) {
+            const QWindow *window = m_window->windowHandle();
+            const QMargins frame = window ? window->frameMargins() : QMargins();
+            if (!frame.isNull()) {
+                // Until now the window stood where its frame should be.
+                const QPoint frameTopLeft = m_window->geometry().topLeft();
+                learnFrame(frame);
+                if (m_centrePending)
+                    centreOnScreen();
+                else
+                    placeFrame(frameTopLeft);
+            }
         }
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void OuterGeometry::syncFrame()
+// The windows have a fixed or bounded size: a window manager that maximises them anyway (from a
+// button it shows regardless, or a double click on the title) is undone at once.
+void OuterGeometry::keepNormalState()
 {
-    const QWindow *window = m_window->windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
-    if (frame == m_frame)
+    const Qt::WindowStates unwanted = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(m_window->windowState() & unwanted))
         return;
-    const QSize outer = size();
-    const QPoint frameTopLeft =
-        m_window->geometry().topLeft() - QPoint(m_frame.left(), m_frame.top());
-    m_frame = frame;
-    applyLimits();
-    resize(outer);
-    if (m_centrePending)
-        centreOnScreen();
-    else
-        placeFrame(frameTopLeft);
+    QTimer::singleShot(0, m_window, [window = m_window, unwanted] {
+        window->setWindowState(window->windowState() & ~unwanted);
+    });
 }
 
 } // namespace folionix::platform

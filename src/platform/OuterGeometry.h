@@ -8,10 +8,12 @@ class QWidget;
 
 namespace folionix::platform {
 
-// Keeps a top-level window at an outer size (frame and title bar included) and within outer
-// size limits. Qt sizes the client area, and an X11 window manager tells the frame size only
-// after mapping; until then no frame is assumed, and once it is known the client area is
-// corrected (and a pending centring repeated) so the outer size is the one asked for.
+// Keeps a top-level window at an outer size (frame and title bar included), within outer size
+// limits, and in its normal state. Qt sizes the client area, so the frame must be known: it is
+// asked of the desktop before the window first appears (Windows knows it from the window's
+// style, an X11 window manager answers _NET_REQUEST_FRAME_EXTENTS); where the desktop cannot
+// say, it is learnt from the first frame the window gets, and a pending centring is repeated.
+// The frame is learnt once: the frame of a maximised window is not the window's frame.
 class OuterGeometry : public QObject {
     Q_OBJECT
 public:
@@ -20,16 +22,18 @@ public:
     QSize size() const;
     void resize(QSize outer);
     void setLimits(QSize minimum, QSize maximum);
-    // Centres the frame on the window's screen; repeated once if the frame is not known yet.
+    // Centres the frame on the window's screen. Call it when the window is first shown, before
+    // it appears on the screen.
     void centreOnScreen();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void syncFrame();
+    void learnFrame(QMargins frame);
     void placeFrame(QPoint frameTopLeft);
     void applyLimits();
+    void keepNormalState();
     QSize frameSize() const
     {
         return {m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom()};
@@ -37,8 +41,10 @@ private:
 
     QWidget *m_window;
     QMargins m_frame;
+    bool m_frameKnown = false;
     QSize m_minimum;
     QSize m_maximum;
+    bool m_placed = false; // centred once: from then on, frames the window gets are real ones
     bool m_centrePending = false;
 };
 
