@@ -1,6 +1,6 @@
 # `cmake --install` lays out a folder an author can ship as it is: the program with its settings
 # file, the demo manuscripts and help, the Qt libraries and plugins it needs in lib/ and plugins/
-# (found through a relative run path and qt.conf), and Qt's translations. CPack packs it as a
+# (found through a relative run path and qt.conf). CPack packs it as a
 # .tar.gz (scripts/package).
 include(GNUInstallDirs)
 
@@ -14,7 +14,7 @@ install(FILES ${CMAKE_SOURCE_DIR}/demo/folionix.INI ${CMAKE_SOURCE_DIR}/demo/Kee
               ${CMAKE_SOURCE_DIR}/demo/FolionixHelp.rtf
               ${CMAKE_SOURCE_DIR}/resources/folionix.desktop ${CMAKE_SOURCE_DIR}/resources/folionix.png
         DESTINATION .)
-install(CODE "file(WRITE \"\${CMAKE_INSTALL_PREFIX}/qt.conf\" \"[Paths]\\nPrefix=.\\nLibraries=lib\\nPlugins=plugins\\nTranslations=translations\\n\")")
+install(CODE "file(WRITE \"\${CMAKE_INSTALL_PREFIX}/qt.conf\" \"[Paths]\\nPrefix=.\\nLibraries=lib\\nPlugins=plugins\\n\")")
 
 get_target_property(FOLIONIX_QT_CORE Qt6::Core IMPORTED_LOCATION_RELEASE)
 if(NOT FOLIONIX_QT_CORE)
@@ -31,8 +31,6 @@ foreach(plugin IN LISTS FOLIONIX_PLUGINS)
         list(APPEND FOLIONIX_PLUGIN_FILES "${qt_plugins}/${plugin}")
     endif()
 endforeach()
-file(GLOB FOLIONIX_QT_TRANSLATIONS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_*.qm")
-install(FILES ${FOLIONIX_QT_TRANSLATIONS} DESTINATION translations)
 
 # Every shared library the program and its plugins load, but the C and C++ runtimes that every
 # Linux system has.

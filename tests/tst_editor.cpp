@@ -123,7 +123,7 @@ void TestEditor::declaredStateAndFirstSave()
     QCOMPARE(editor->font().family(), QStringLiteral("Bookman Old Style"));
     QCOMPARE(editor->font().pointSize(), 8);
     QCOMPARE(editor->fontColor(), clWindowText);
-    QCOMPARE(editor->frameGeometry().size(), QSize(485, 640));
+    QCOMPARE(test::outerGeometry(editor).size(), QSize(485, 640));
 
     assign();
     QCOMPARE(readSettingsFile(), DeclaredFile);

@@ -133,7 +133,7 @@ void TestLauncher::declaredStateWithoutSettingsFile()
     QCOMPARE(visibleButtons(), QList<int>({1, 2, 3, 4, 5, 6}));
     QCOMPARE(button("btnInfo")->text(), QStringLiteral("Info"));
     QVERIFY(!button("btnInfo")->icon().isNull());
-    QCOMPARE(w->frameGeometry().size(), QSize(386, 343));
+    QCOMPARE(test::outerGeometry(w).size(), QSize(386, 343));
     QCOMPARE(w->palette().color(QPalette::Window), QColor(255, 251, 240));
     QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(w->font().pointSize(), 8);
@@ -146,7 +146,7 @@ void TestLauncher::declaredStateWithoutSettingsFile()
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     const QRect screen = w->screen()->geometry();
-    QCOMPARE(w->pos(), QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
+    QCOMPARE(test::outerGeometry(w).topLeft(), QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
     QVERIFY(m_boxes->boxes.isEmpty());
 }
 
@@ -191,13 +191,13 @@ void TestLauncher::sizeLimits()
 {
     TfFolionixMain *w = showLauncher();
     // Limits hold for the outer size, whatever frame the platform reports.
-    const QSize frame = w->frameGeometry().size() - w->size();
+    const QSize frame = test::outerGeometry(w).size() - w->size();
     QCOMPARE(w->minimumSize() + frame, QSize(386, 114));
     QCOMPARE(w->maximumSize() + frame, QSize(386, 343));
     w->resize(200, 50);
-    QCOMPARE(w->frameGeometry().size(), QSize(386, 114));
+    QCOMPARE(test::outerGeometry(w).size(), QSize(386, 114));
     w->resize(600, 900);
-    QCOMPARE(w->frameGeometry().size(), QSize(386, 343));
+    QCOMPARE(test::outerGeometry(w).size(), QSize(386, 343));
 }
 
 void TestLauncher::layoutTable_data()
@@ -314,6 +314,8 @@ void TestLauncher::brightness()
 // Desktop colours are weighed as the reader sees them, not by their raw index bytes.
 void TestLauncher::contrastOnDesktopColours()
 {
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        QSKIP("Windows paints the system's own colours (tst_platform_windows)");
     const QPalette saved = QGuiApplication::palette();
     QPalette fixed = saved;
     fixed.setColor(QPalette::Button, QColor(0xF0, 0xF0, 0xF0));
@@ -402,7 +404,7 @@ void TestLauncher::badColourStopsApplying()
     // The window still opens, centred.
     QVERIFY(w->isVisible());
     const QRect screen = w->screen()->geometry();
-    QCOMPARE(w->pos(), QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
+    QCOMPARE(test::outerGeometry(w).topLeft(), QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
 }
 
 void TestLauncher::fontStylesAccumulate()

@@ -204,6 +204,8 @@ void TestPlatform::systemColorsFollowPalette()
     QFETCH(int, index);
     QFETCH(int, group);
     QFETCH(int, role);
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        QSKIP("Windows paints the system's own colours (tst_platform_windows)");
     const QPalette saved = QGuiApplication::palette();
     QPalette distinct = saved;
     for (int g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -231,9 +233,8 @@ void TestPlatform::germanTranslation()
              QStringLiteral("Es wurden keine Manuskriptnamen vergeben."));
     QCOMPARE(QCoreApplication::translate("folionix", "Unable to write to %1").arg("x"),
              QStringLiteral("In x kann nicht geschrieben werden"));
-    // Qt's own dialogs speak German too where Qt's translations are installed.
-    if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    // Qt's own dialogs speak German too, from the translation built into the program.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

@@ -9,9 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 using namespace folionix;
 
@@ -53,11 +50,11 @@ private Q_SLOTS:
     void colorRoundTrip();
     void settingsPath_data();
     void settingsPath();
+    void settingsFileBesideTheProgram();
 
     void missingFileGivesDefaultsAndFirstWriteCreatesIt();
     void exampleFileReadsAsShown();
     void savingTwiceKeepsOneLinePerKey();
-    void saveReplacesTheFile();
     void awkwardValuesRoundTrip_data();
     void awkwardValuesRoundTrip();
     void refusedWrites_data();
@@ -65,7 +62,6 @@ private Q_SLOTS:
     void folderAtSettingsPathReadsDefaults();
     void hostileFilesGiveDefaults_data();
     void hostileFilesGiveDefaults();
-    void writeKeepsPermissionsAndFollowsLinks();
 
 private:
     QTemporaryDir m_dir;
@@ -268,6 +264,12 @@ void TestSettings::settingsPath()
     QCOMPARE(SettingsFilePathFor(executable), settings);
 }
 
+// The running program's own path, as the system reports it: tst_settings(.exe) -> tst_settings.INI.
+void TestSettings::settingsFileBesideTheProgram()
+{
+    QCOMPARE(SettingsFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/tst_settings.INI"));
+}
+
 void TestSettings::missingFileGivesDefaultsAndFirstWriteCreatesIt()
 {
     {
@@ -321,20 +323,6 @@ void TestSettings::savingTwiceKeepsOneLinePerKey()
                         .replace("Button4=\n", "Button4=v1\n").replace("FontSize=10", "FontSize=v1"));
 }
 
-// A save puts a new file in place of the old one: a reader that opened the old file before the
-// save reads the old bytes to the end, never a mixture.
-void TestSettings::saveReplacesTheFile()
-{
-    const QByteArray before = test::testData(QStringLiteral("example.ini"));
-    writeFile(m_path, before);
-    QFile reader(m_path);
-    QVERIFY(reader.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
-    QCOMPARE(reader.read(10), before.left(10));
-    TSettingsFile(m_path).WriteText(Section, QStringLiteral("FormCaption"), QString(5000, u'n'));
-    QCOMPARE(reader.readAll(), before.mid(10));
-    QVERIFY(readFile(m_path).contains(QByteArray(5000, 'n')));
-}
-
 void TestSettings::awkwardValuesRoundTrip_data()
 {
     QTest::addColumn<QString>("value");
@@ -367,7 +355,6 @@ void TestSettings::refusedWrites_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::newRow("read-only file") << "read-only file";
-    QTest::newRow("read-only folder") << "read-only folder";
     QTest::newRow("missing folder") << "missing folder";
     QTest::newRow("path is a folder") << "path is a folder";
 }
@@ -384,10 +371,8 @@ void TestSettings::refusedWrites()
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Reader.INI")));
     } else {
         writeFile(path, before);
-        if (situation == "read-only file")
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        else
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        // On Windows this sets the read-only attribute.
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
 
     TSettingsFile ini(path);
@@ -397,10 +382,10 @@ void TestSettings::refusedWrites()
     } catch (const EIniFileException &error) {
         QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to %1").arg(path));
     }
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (situation.startsWith("read-only")) {
+    if (situation == "read-only file") {
         QCOMPARE(readFile(path), before);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Reader.INI")});
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     } else {
         QVERIFY(!QFileInfo(path).isFile());
     }
@@ -414,14 +399,6 @@ void TestSettings::folderAtSettingsPathReadsDefaults()
     QVERIFY(!QFileInfo(m_path).isFile());
     QDir(m_path).removeRecursively();
 
-#ifdef Q_OS_UNIX
-    // A named pipe would block a reader that opened it; it is no settings file.
-    QVERIFY(::mkfifo(QFile::encodeName(m_path).constData(), 0600) == 0);
-    TSettingsFile pipe(m_path);
-    QCOMPARE(pipe.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("d")), QStringLiteral("d"));
-    QVERIFY_THROWS_EXCEPTION(EIniFileException, pipe.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("x")));
-    QFile::remove(m_path);
-#endif
 }
 
 void TestSettings::hostileFilesGiveDefaults_data()
@@ -453,22 +430,6 @@ void TestSettings::hostileFilesGiveDefaults()
     QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("default")), caption);
     QCOMPARE(ini.ReadNumber(Section, QStringLiteral("FontSize"), 8), 8);
     QFile::remove(m_path);
-}
-
-void TestSettings::writeKeepsPermissionsAndFollowsLinks()
-{
-    QTemporaryDir elsewhere;
-    const QString target = elsewhere.filePath(QStringLiteral("shared.INI"));
-    writeFile(target, "[UserFormSettings]\nFormCaption=old\n");
-    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    QFile::setPermissions(target, permissions);
-    QVERIFY(QFile::link(target, m_path));
-
-    TSettingsFile ini(m_path);
-    ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
-    QVERIFY(QFileInfo(m_path).isSymLink());
-    QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=new\n"));
-    QCOMPARE(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), permissions);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -72,25 +72,15 @@ bool writeAll(HANDLE handle, const QByteArray &bytes)
     return true;
 }
 
-// Puts the new file in the old one's place. ReplaceFileW keeps the old file's attributes,
-// security and creation time; a new file is simply moved in.
-bool moveIntoPlace(const std::wstring &temporary, const std::wstring &target, bool existed)
+// Puts the new file in the old one's place, in one rename. (ReplaceFileW would also keep the
+// old file's security, but it leaves temporaries behind when it fails, under Wine at least;
+// the new file takes its folder's security, as any new file there does.)
+bool moveIntoPlace(const std::wstring &temporary, const std::wstring &target)
 {
     const QDeadlineTimer deadline(std::chrono::seconds(2));
     for (;;) {
-        BOOL done = FALSE;
-        if (existed) {
-            done = ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                                REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS,
-                                nullptr, nullptr);
-            // The old file is gone and the new one still has its temporary name: move it.
-            if (!done && GetLastError() == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
-                done = MoveFileExW(temporary.c_str(), target.c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        } else {
-            done = MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-        }
-        if (done)
+        if (MoveFileExW(temporary.c_str(), target.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return true;
         if (!isTransient(GetLastError()) || deadline.hasExpired())
             return false;
@@ -175,14 +165,19 @@ bool replaceFile(const QString &resolvedPath, const QByteArray &bytes)
 {
     detail::clearLeftoverTemporaries(resolvedPath);
     const std::wstring target = nativePath(resolvedPath);
-    const bool existed = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+    // The new file keeps the old one's attributes (hidden, archive, not indexed, ...).
+    constexpr DWORD Kept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD old = GetFileAttributesW(target.c_str());
+    const DWORD attributes = old == INVALID_FILE_ATTRIBUTES || !(old & Kept) ? FILE_ATTRIBUTE_NORMAL
+                                                                            : old & Kept;
 
     std::wstring temporary;
     HANDLE created = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = nativePath(detail::newTemporaryPath(resolvedPath));
         created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+                              attributes, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             return false;
     }
@@ -191,7 +186,7 @@ bool replaceFile(const QString &resolvedPath, const QByteArray &bytes)
         return false;
     bool ok = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
     ok = file.close() && ok;
-    ok = ok && moveIntoPlace(temporary, target, existed);
+    ok = ok && moveIntoPlace(temporary, target);
     if (!ok)
         DeleteFileW(temporary.c_str());
     return ok;

@@ -2,7 +2,6 @@
 
 #include <QWindow>
 
-#ifdef FOLIONIX_HAVE_XCB
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
@@ -15,11 +14,9 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#endif
 
 namespace folionix::platform {
 
-#ifdef FOLIONIX_HAVE_XCB
 namespace {
 
 template<typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -62,16 +59,16 @@ std::optional<QMargins> readExtents(xcb_connection_t *connection, xcb_window_t w
 }
 
 } // namespace
-#endif
 
 QMargins expectedFrameMargins(QWindow *window)
 {
-#ifdef FOLIONIX_HAVE_XCB
-    const auto *x11 =
-        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window)
+    // Only on the X11 platform itself (the offscreen one answers the same interface).
+    const auto *x11 = qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb")
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection || !window)
         return {};
-    xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
     const auto geometry =
         owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
@@ -103,9 +100,6 @@ QMargins expectedFrameMargins(QWindow *window)
         }
         QThread::usleep(500);
     } while (clock.elapsed() < 200);
-#else
-    Q_UNUSED(window);
-#endif
     return {};
 }
 

@@ -1,11 +1,11 @@
 #include "platform/Shell.h"
 
+#include "platform/ShellOpen.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
 
 namespace folionix::platform {
 
@@ -49,9 +49,7 @@ void openDocument(const QString &name)
         openHandler()(target);
         return;
     }
-    const QUrl url =
-        hasUrlScheme(target) ? QUrl(target, QUrl::TolerantMode) : QUrl::fromLocalFile(target);
-    QDesktopServices::openUrl(url);
+    detail::systemOpen(target, !hasUrlScheme(target));
 }
 
 void setOpenHandler(OpenHandler handler)

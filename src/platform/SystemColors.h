@@ -4,8 +4,9 @@
 
 namespace folionix::platform {
 
-// The desktop's colour for a Windows system-colour index (0 to 30), taken from the running
-// style's palette; unknown indexes give the window background.
+// The desktop's colour for a Windows system-colour index (0 to 30): on Windows the system's own
+// colour, elsewhere the running style's palette colour that plays the same part; unknown
+// indexes give the window background.
 QColor systemColor(int index);
 
 // What a stored colour value paints as: 0x00BBGGRR is plain RGB, a value with the top bit set

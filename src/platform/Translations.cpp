@@ -1,7 +1,6 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace folionix::platform {
@@ -18,9 +17,8 @@ bool installTranslations(const QLocale &locale)
         }
         return false;
     };
-    load(QStringLiteral("qtbase"),
-         {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
-          QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    // Qt's own dialogs speak the program's languages from the program itself.
+    load(QStringLiteral("qtbase"), {QStringLiteral(":/i18n")});
     return load(QStringLiteral("folionix"), {QStringLiteral(":/i18n")});
 }
 

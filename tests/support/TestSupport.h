@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FrameExtents.h"
 #include "settings/SettingsFile.h"
 
 #include <QApplication>
@@ -81,6 +82,15 @@ inline void silenceOffscreenSizeHintWarnings()
         if (!message.contains(QLatin1String("does not support propagateSizeHints")))
             previous(type, context, message);
     });
+}
+
+// A window's outer rectangle as the desktop has it: Qt's frame geometry, but on Windows the
+// whole window rectangle, which Qt reports without the borders Windows 10 draws invisible.
+inline QRect outerGeometry(QWidget *window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        return window->geometry().marginsAdded(platform::expectedFrameMargins(window->windowHandle()));
+    return window->frameGeometry();
 }
 
 // The settings file of the running test program, written for one test and removed after it.

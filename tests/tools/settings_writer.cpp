@@ -5,11 +5,14 @@
 //                                                  or a line arrives on its input
 //   settings_writer text <path> <key> <size>       writes one key of <size> characters once
 //   settings_writer read <path> <key>              prints the key's value, or "<default>"
+//   settings_writer open <path>                    keeps the file open, as another program
+//                                                  may, until a line arrives on its input
 // A refused write prints its message on stderr and exits with 1.
 #include "platform/FileStore.h"
 #include "settings/SettingsFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -57,6 +60,15 @@ int main(int argc, char *argv[])
         if (mode == QLatin1String("read") && args.size() == 4) {
             const QString value = TSettingsFile(path).ReadText(Section, args[3], QStringLiteral("<default>"));
             std::printf("%s\n", value.toUtf8().constData());
+            return 0;
+        }
+        if (mode == QLatin1String("open")) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return 3;
+            std::printf("open\n");
+            std::fflush(stdout);
+            std::getchar();
             return 0;
         }
         if (mode == QLatin1String("hold")) {

@@ -1,0 +1,11 @@
+#include "platform/FrameExtents.h"
+
+namespace folionix::platform {
+
+// Desktops that cannot tell the frame beforehand: it is learnt when the window is shown.
+QMargins expectedFrameMargins(QWindow *)
+{
+    return {};
+}
+
+} // namespace folionix::platform

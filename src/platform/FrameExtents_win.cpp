@@ -1,0 +1,26 @@
+#include "platform/FrameExtents.h"
+
+#include <QWindow>
+
+#include <windows.h>
+
+namespace folionix::platform {
+
+// Windows draws the frame itself, from the window's style: the window rectangle that the
+// system makes around a client area, as soon as the native window exists.
+QMargins expectedFrameMargins(QWindow *window)
+{
+    if (!window)
+        return {};
+    const auto hwnd = reinterpret_cast<HWND>(window->winId());
+    RECT rect{0, 0, 100, 100};
+    if (!AdjustWindowRectEx(&rect, DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE)), FALSE,
+                            DWORD(GetWindowLongPtrW(hwnd, GWL_EXSTYLE))))
+        return {};
+    // Windows counts device pixels; the window lays out in logical ones.
+    const qreal ratio = window->devicePixelRatio();
+    return QMargins(qRound(-rect.left / ratio), qRound(-rect.top / ratio),
+                    qRound((rect.right - 100) / ratio), qRound((rect.bottom - 100) / ratio));
+}
+
+} // namespace folionix::platform

@@ -1,0 +1,29 @@
+#include "platform/ShellOpen.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+namespace folionix::platform::detail {
+
+// The shell's "open" with the program's window as owner, shown normally. Without
+// SEE_MASK_FLAG_NO_UI the shell tells the reader itself when no program takes the document.
+bool systemOpen(const QString &target, bool isFile)
+{
+    const std::wstring file = (isFile ? QDir::toNativeSeparators(target) : target).toStdWString();
+    const QWindow *owner = QGuiApplication::focusWindow();
+    SHELLEXECUTEINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOASYNC;
+    info.hwnd = owner ? reinterpret_cast<HWND>(owner->winId()) : nullptr;
+    info.lpVerb = L"open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWNORMAL;
+    return ShellExecuteExW(&info) != FALSE;
+}
+
+} // namespace folionix::platform::detail

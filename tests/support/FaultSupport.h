@@ -1,0 +1,93 @@
+#pragma once
+
+#include "settings/SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <functional>
+
+// What the fault tests of both systems share: the second program, files and their leftovers.
+namespace folionix::test {
+
+inline const QString Section = QStringLiteral("UserFormSettings");
+
+inline QString writerProgram()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/settings_writer");
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Files in the folder but the expected ones and links: leftover temporaries or locks.
+inline QStringList strays(const QString &folder, const QStringList &expected)
+{
+    QStringList files =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : expected)
+        files.removeAll(name);
+    return files;
+}
+
+// "the old file": a settings file of 8,035 bytes, as in the report of the lost save.
+inline QByteArray oldSettings()
+{
+    const QByteArray head = "[UserFormSettings]\nFormCaption=Tales\nInfoButtonText=";
+    return head + QByteArray(8035 - head.size() - 1, 'i') + '\n';
+}
+
+inline QString refusal(const QString &path)
+{
+    return QStringLiteral("Unable to write to %1").arg(path);
+}
+
+// How a run of the second program ended, described for failure messages.
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    bool finished = false;
+    QString describe() const
+    {
+        return QStringLiteral("finished %1, exit code %2, stdout '%3', stderr '%4'")
+            .arg(finished)
+            .arg(exitCode)
+            .arg(out.trimmed(), err.trimmed());
+    }
+};
+
+// Runs the second program to its end (killed after the timeout); prepare may set up the
+// process before it starts.
+inline Run runWriter(const QStringList &args, const std::function<void(QProcess &)> &prepare = {},
+                     int timeoutMs = 20000)
+{
+    QProcess writer;
+    if (prepare)
+        prepare(writer);
+    writer.start(writerProgram(), args);
+    Run run;
+    run.finished = writer.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        writer.kill();
+        writer.waitForFinished();
+    }
+    run.exitCode = writer.exitStatus() == QProcess::NormalExit ? writer.exitCode() : -1;
+    run.out = QString::fromUtf8(writer.readAllStandardOutput());
+    run.err = QString::fromUtf8(writer.readAllStandardError());
+    return run;
+}
+
+} // namespace folionix::test
