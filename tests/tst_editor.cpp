@@ -2,7 +2,7 @@
 #include "platform/Choosers.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
-#include "settings/FolionixCustomSettingsForm.h"
+#include "editor/FolionixCustomSettingsForm.h"
 #include "settings/SettingsKeys.h"
 #include "support/TestSupport.h"
 

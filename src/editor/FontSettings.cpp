@@ -1,4 +1,4 @@
-#include "settings/FontSettings.h"
+#include "editor/FontSettings.h"
 
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"

@@ -1,4 +1,4 @@
-#include "settings/FolionixCustomSettingsForm.h"
+#include "editor/FolionixCustomSettingsForm.h"
 
 #include "platform/Choosers.h"
 #include "platform/Dialogs.h"
@@ -6,7 +6,7 @@
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
-#include "settings/FontSettings.h"
+#include "editor/FontSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "ui_FolionixCustomSettingsForm.h"
