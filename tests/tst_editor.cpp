@@ -488,10 +488,12 @@ void TestEditor::shortcutOpensOneModalEditor()
 
 void TestEditor::f1OpensHelp()
 {
+    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/FolionixHelp.rtf");
+    QVERIFY(test::touch(help));
     openEditor(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QCOMPARE(m_opened.size(), 1);
-    QVERIFY(m_opened.first().endsWith(QStringLiteral("/FolionixHelp.rtf")));
+    QFile::remove(help);
+    QCOMPARE(m_opened, QStringList{help});
 }
 
 void TestEditor::hostileFilesOpenBothWindows_data()

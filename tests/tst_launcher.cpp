@@ -34,7 +34,8 @@ QByteArray settings(const QByteArray &lines)
 class TestLauncher : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { test::silenceOffscreenSizeHintWarnings(); }
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void manuscriptClickWithoutFileOrName();
     void manuscriptNamesReachDesktopIntact_data();
     void manuscriptNamesReachDesktopIntact();
+    void missingManuscriptIsReported();
     void manuscriptReadAtClickTime();
     void linkTarget_data();
     void linkTarget();
@@ -84,10 +86,29 @@ private:
     QLabel *label() const { return m_window->findChild<QLabel *>("lblemailAuthor"); }
     QList<int> visibleButtons() const;
 
+    static QString helpDocument() { return QCoreApplication::applicationDirPath() + QStringLiteral("/FolionixHelp.rtf"); }
+    QString book(const QString &name) const { return m_books.filePath(name); }
+
+    QTemporaryDir m_books;
     std::unique_ptr<TfFolionixMain> m_window;
     std::unique_ptr<MessageBoxWatcher> m_boxes;
     QStringList m_opened;
 };
+
+// Documents the buttons open: real files, since a missing one is reported, not handed over.
+void TestLauncher::initTestCase()
+{
+    test::silenceOffscreenSizeHintWarnings();
+    QVERIFY(m_books.isValid());
+    for (int n = 1; n <= 6; ++n)
+        QVERIFY(test::touch(m_books.filePath(QStringLiteral("doc%1.pdf").arg(n))));
+    QVERIFY(test::touch(helpDocument()));
+}
+
+void TestLauncher::cleanupTestCase()
+{
+    QFile::remove(helpDocument());
+}
 
 void TestLauncher::init()
 {
@@ -537,11 +558,11 @@ void TestLauncher::manuscriptButtonsOpenTheirOwnKey()
     QFETCH(int, number);
     QByteArray lines;
     for (int n = 1; n <= 6; ++n)
-        lines += QStringLiteral("Button%1=Doc %2\nManuscript%1=/books/doc%1.pdf\n").arg(n).arg(7 - n).toUtf8();
+        lines += QStringLiteral("Button%1=Doc %2\nManuscript%1=%3\n").arg(n).arg(7 - n).arg(book(QStringLiteral("doc%1.pdf").arg(n))).toUtf8();
     writeSettingsFile(settings(lines));
     TfFolionixMain *w = showLauncher();
     QTest::mouseClick(w->manuscriptButton(number), Qt::LeftButton);
-    QCOMPARE(m_opened, QStringList{QStringLiteral("/books/doc%1.pdf").arg(number)});
+    QCOMPARE(m_opened, QStringList{book(QStringLiteral("doc%1.pdf").arg(number))});
 }
 
 void TestLauncher::manuscriptClickWithoutFileOrName()
@@ -560,20 +581,46 @@ void TestLauncher::manuscriptClickWithoutFileOrName()
 void TestLauncher::manuscriptNamesReachDesktopIntact_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("spaces") << "/books/The Keeper's Daughter.pdf";
-    QTest::newRow("leading dash") << "/books/-rf --help.pdf";
-    QTest::newRow("quotes and shell syntax") << "/books/\"a\"; $(reboot) `id` |x.pdf";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("/books/Ærø – 日本語.pdf");
+    QTest::newRow("spaces") << "The Keeper's Daughter.pdf";
+    QTest::newRow("leading dash") << "-rf --help.pdf";
+    QTest::newRow("quotes and shell syntax") << "\"a\"; $(reboot) `id` |x.pdf";
+    QTest::newRow("non-ASCII") << QString::fromUtf8("Ærø – 日本語.pdf");
+    QTest::newRow("a colon: a file first") << "Chapter1:Draft.pdf";
     QTest::newRow("web address") << "https://example.org/books/tale.pdf";
 }
 
+// Names go to the desktop whole, never through a command line: files by their full path.
 void TestLauncher::manuscriptNamesReachDesktopIntact()
 {
     QFETCH(QString, name);
-    TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("Manuscript1"), name);
+    const bool address = name.startsWith(QLatin1String("https:"));
+    if (!address)
+        QVERIFY(test::touch(book(name)));
+    TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("Manuscript1"), address ? name : book(name));
     TfFolionixMain *w = showLauncher();
     QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
-    QCOMPARE(m_opened, QStringList{name});
+    QCOMPARE(m_opened, QStringList{address ? name : book(name)});
+    QVERIFY(m_boxes->boxes.isEmpty());
+}
+
+// A document that is not there is not handed over: the reader learns which name, where it was
+// looked for, and what to do.
+void TestLauncher::missingManuscriptIsReported()
+{
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(m_books.path());
+    writeSettingsFile(settings("Manuscript1=Lost Chapter.pdf\n"));
+    TfFolionixMain *w = showLauncher();
+    QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
+    QDir::setCurrent(previous);
+    QVERIFY(m_opened.isEmpty());
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("\u201cLost Chapter.pdf\u201d cannot be opened: there is no such file.\n\n"
+                                        "It was looked for here:\n%1\n%2\n\n"
+                                        "The documents belong in the folder of this program. Ask the author "
+                                        "for the complete folder.")
+                             .arg(book(QStringLiteral("Lost Chapter.pdf")), programDir + QStringLiteral("/Lost Chapter.pdf"))});
 }
 
 void TestLauncher::manuscriptReadAtClickTime()
@@ -588,9 +635,9 @@ void TestLauncher::manuscriptReadAtClickTime()
     writeSettingsFile(settings("Manuscript1=tst_launcher_first.pdf\n"));
     TfFolionixMain *w = showLauncher();
     QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
-    writeSettingsFile(settings("Manuscript1=/books/second.pdf\n"));
+    writeSettingsFile(settings("Manuscript1=" + book(QStringLiteral("doc2.pdf")).toUtf8() + "\n"));
     QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
-    QCOMPARE(m_opened, QStringList({programDir + "/tst_launcher_first.pdf", "/books/second.pdf"}));
+    QCOMPARE(m_opened, QStringList({programDir + "/tst_launcher_first.pdf", book(QStringLiteral("doc2.pdf"))}));
 
     QDir::setCurrent(previous);
     QFile::remove(programDir + QStringLiteral("/tst_launcher_first.pdf"));
@@ -606,6 +653,11 @@ void TestLauncher::linkTarget_data()
     QTest::newRow("https") << true << "https://example.org/books" << "https://example.org/books";
     QTest::newRow("http") << true << "http://example.org" << "http://example.org";
     QTest::newRow("mailto") << true << "mailto:ann@example.org?subject=Tales" << "mailto:ann@example.org?subject=Tales";
+    QTest::newRow("scheme in capitals") << true << "HTTPS://example.org" << "HTTPS://example.org";
+    QTest::newRow("file: is no link") << true << "file:///etc/passwd" << "mailto:file:///etc/passwd";
+    QTest::newRow("smb: is no link") << true << "smb://server/share" << "mailto:smb://server/share";
+    QTest::newRow("javascript: is no link") << true << "javascript:alert(1)" << "mailto:javascript:alert(1)";
+    QTest::newRow("data: is no link") << true << "data:text/html,x" << "mailto:data:text/html,x";
     QTest::newRow("empty") << true << "" << "mailto:";
     QTest::newRow("no file") << false << "" << "mailto:";
 }
@@ -665,8 +717,7 @@ void TestLauncher::f1OpensHelpWhateverHasFocus()
     QVERIFY(QTest::qWaitForWindowActive(w));
     button(qPrintable(focus))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QCOMPARE(m_opened, QStringList{platform::resolveTarget(QStringLiteral("FolionixHelp.rtf"))});
-    QVERIFY(m_opened.first().endsWith(QStringLiteral("/FolionixHelp.rtf")));
+    QCOMPARE(m_opened, QStringList{helpDocument()});
 }
 
 QTEST_MAIN(TestLauncher)

@@ -28,7 +28,8 @@ private Q_SLOTS:
     void guardTurnsExceptionsIntoReports();
     void urlSchemes_data();
     void urlSchemes();
-    void relativeNamesFallBackToProgramFolder();
+    void whereNamesLead_data();
+    void whereNamesLead();
     void blankNamesHandNothingOver();
     void systemColorsFollowPalette_data();
     void systemColorsFollowPalette();
@@ -143,31 +144,62 @@ void TestPlatform::urlSchemes()
     QCOMPARE(platform::hasUrlScheme(text), scheme);
 }
 
-void TestPlatform::relativeNamesFallBackToProgramFolder()
+void TestPlatform::whereNamesLead_data()
 {
+    // Files: "here" lies in the current folder, "beside" beside the program, "both" in both.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("where"); // current, program, absolute or the address itself
+    using K = platform::Target::Kind;
+    QTest::newRow("in the current folder") << "tst_platform here.txt" << int(K::File) << "current";
+    QTest::newRow("beside the program only") << "tst_platform beside.txt" << int(K::File) << "program";
+    QTest::newRow("in both: the current folder's") << "tst_platform both.txt" << int(K::File) << "current";
+    QTest::newRow("a colon, beside the program: a file") << "tst:platform colon.pdf" << int(K::File) << "program";
+    QTest::newRow("nowhere") << "nowhere.pdf" << int(K::Missing) << "current";
+    QTest::newRow("absolute, missing") << "/no/such/tale.pdf" << int(K::Missing) << "absolute";
+    QTest::newRow("web address") << "https://example.org" << int(K::Address) << "address";
+    QTest::newRow("a colon, no such file: an address") << "tst:nowhere.pdf" << int(K::Address) << "address";
+    QTest::newRow("blank") << " \t " << int(K::Nothing) << "";
+}
+
+void TestPlatform::whereNamesLead()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QString, where);
     const QDir programDir(QCoreApplication::applicationDirPath());
-    const QString besideProgram = QStringLiteral("tst_platform beside program.txt");
-    QFile(programDir.filePath(besideProgram)).open(QIODevice::WriteOnly);
     QTemporaryDir current;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(current.path());
-    QFile(QDir(current.path()).filePath(QStringLiteral("here.txt"))).open(QIODevice::WriteOnly);
-    QFile(QDir(current.path()).filePath(besideProgram)).remove();
-    // A name in both folders opens the one in the current folder.
-    const QString inBoth = QStringLiteral("tst_platform in both.txt");
-    QFile(programDir.filePath(inBoth)).open(QIODevice::WriteOnly);
-    QFile(QDir(current.path()).filePath(inBoth)).open(QIODevice::WriteOnly);
+    const QStringList besideProgram{"tst_platform beside.txt", "tst_platform both.txt", "tst:platform colon.pdf"};
+    for (const QString &file : besideProgram) {
+        if (!test::touch(programDir.filePath(file)) && file.contains(u':')) {
+            QDir::setCurrent(previous);
+            QSKIP("this system allows no colon in a file name");
+        }
+    }
+    for (const QString file : {"tst_platform here.txt", "tst_platform both.txt"})
+        QVERIFY(test::touch(QDir(current.path()).filePath(file)));
 
-    QCOMPARE(platform::resolveTarget(QStringLiteral("here.txt")), QDir(current.path()).filePath("here.txt"));
-    QCOMPARE(platform::resolveTarget(besideProgram), programDir.filePath(besideProgram));
-    QCOMPARE(platform::resolveTarget(inBoth), QDir(current.path()).filePath(inBoth));
-    QCOMPARE(platform::resolveTarget(QStringLiteral("nowhere.pdf")), QDir(current.path()).filePath("nowhere.pdf"));
-    QCOMPARE(platform::resolveTarget(QStringLiteral("/abs/path.pdf")), QStringLiteral("/abs/path.pdf"));
-    QCOMPARE(platform::resolveTarget(QStringLiteral("https://example.org")), QStringLiteral("https://example.org"));
-
+    const platform::Target target = platform::resolveTarget(name);
     QDir::setCurrent(previous);
-    QFile::remove(programDir.filePath(besideProgram));
-    QFile::remove(programDir.filePath(inBoth));
+    for (const QString &file : besideProgram)
+        QFile::remove(programDir.filePath(file));
+
+    QCOMPARE(int(target.kind), kind);
+    const QString inCurrent = QDir(current.path()).filePath(name);
+    if (where == "current")
+        QCOMPARE(target.text, inCurrent);
+    else if (where == "program")
+        QCOMPARE(target.text, programDir.filePath(name));
+    else if (where == "absolute" || where == "address")
+        QCOMPARE(target.text, name);
+    if (kind == int(platform::Target::Kind::Missing)) {
+        QStringList expected{where == "absolute" ? name : inCurrent};
+        if (where != "absolute")
+            expected << programDir.filePath(name);
+        QCOMPARE(target.lookedIn, expected);
+    }
 }
 
 void TestPlatform::blankNamesHandNothingOver()
@@ -176,9 +208,8 @@ void TestPlatform::blankNamesHandNothingOver()
     platform::setOpenHandler([&](const QString &target) { handed << target; });
     platform::openDocument(QString());
     platform::openDocument(QStringLiteral(" \t "));
-    platform::openDocument(QStringLiteral("/tmp/-rf; $(reboot) \"x\".pdf"));
     platform::setOpenHandler({});
-    QCOMPARE(handed, QStringList{QStringLiteral("/tmp/-rf; $(reboot) \"x\".pdf")});
+    QCOMPARE(handed, QStringList());
 }
 
 void TestPlatform::systemColorsFollowPalette_data()
@@ -233,6 +264,11 @@ void TestPlatform::germanTranslation()
              QStringLiteral("Es wurden keine Manuskriptnamen vergeben."));
     QCOMPARE(QCoreApplication::translate("folionix", "Unable to write to %1").arg("x"),
              QStringLiteral("In x kann nicht geschrieben werden"));
+    // The reader is told in their language when a document does not open.
+    QCOMPARE(QCoreApplication::translate("folionix", "\u201c%1\u201d cannot be opened: no mail program or "
+                                                     "web browser on this computer takes this address."),
+             QString::fromUtf8("\u201e%1\u201c lässt sich nicht öffnen: Kein E-Mail-Programm und kein "
+                               "Webbrowser auf diesem Computer nimmt diese Adresse an."));
     // Qt's own dialogs speak German too, from the translation built into the program.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {

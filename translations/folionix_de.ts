@@ -109,6 +109,40 @@
 <context>
     <name>folionix</name>
     <message>
+        <source>“%1” cannot be opened: there is no such file.
+
+It was looked for here:
+%2
+
+The documents belong in the folder of this program. Ask the author for the complete folder.</source>
+        <translation>„%1“ lässt sich nicht öffnen: Diese Datei gibt es nicht.
+
+Gesucht wurde hier:
+%2
+
+Die Dokumente gehören in den Ordner dieses Programms. Bitten Sie den Autor um den vollständigen Ordner.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened: this computer has no way to hand documents and addresses to other programs (the program xdg-open is missing).
+
+Install the desktop&apos;s utilities (xdg-utils), then try again.</source>
+        <translation>„%1“ lässt sich nicht öffnen: Dieser Computer kann Dokumente und Adressen nicht an andere Programme übergeben (das Programm xdg-open fehlt).
+
+Installieren Sie die Werkzeuge der Arbeitsumgebung (xdg-utils) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened: no program on this computer opens this type of file.
+
+Install a program for such files, then try again.</source>
+        <translation>„%1“ lässt sich nicht öffnen: Kein Programm auf diesem Computer öffnet Dateien dieser Art.
+
+Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened: no mail program or web browser on this computer takes this address.</source>
+        <translation>„%1“ lässt sich nicht öffnen: Kein E-Mail-Programm und kein Webbrowser auf diesem Computer nimmt diese Adresse an.</translation>
+    </message>
+    <message>
         <source>Font</source>
         <translation>Schrift</translation>
     </message>

@@ -226,10 +226,8 @@ void TfFolionixMain::btnManuscriptClick(int number)
 void TfFolionixMain::lblemailAuthorClick()
 {
     const TSettingsFile ini(SettingsFilePath());
-    const QString address = ini.ReadText(SettingsSection, QStringLiteral("EmailOrURL"), QString());
-    // An address that already names its scheme (a web page, a mailto: link) goes as it is.
-    platform::openDocument(platform::hasUrlScheme(address) ? address
-                                                           : QStringLiteral("mailto:") + address);
+    platform::openAddress(platform::linkTarget(
+        ini.ReadText(SettingsSection, QStringLiteral("EmailOrURL"), QString())));
 }
 
 void TfFolionixMain::btnInfoClick()

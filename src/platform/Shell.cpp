@@ -1,5 +1,6 @@
 #include "platform/Shell.h"
 
+#include "platform/Dialogs.h"
 #include "platform/ShellOpen.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,51 @@ OpenHandler &openHandler()
     return handler;
 }
 
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("folionix", text);
+}
+
+void reportMissing(const QString &name, const QStringList &lookedIn)
+{
+    showInformation(tr("\u201c%1\u201d cannot be opened: there is no such file.\n\n"
+                       "It was looked for here:\n%2\n\n"
+                       "The documents belong in the folder of this program. Ask the author for "
+                       "the complete folder.")
+                        .arg(name, lookedIn.join(u'\n')));
+}
+
+void reportFailure(const QString &name, bool isFile, detail::OpenFailure failure)
+{
+    if (failure == detail::OpenFailure::NoOpener) {
+        showInformation(tr("\u201c%1\u201d cannot be opened: this computer has no way to hand "
+                           "documents and addresses to other programs (the program xdg-open is "
+                           "missing).\n\nInstall the desktop's utilities (xdg-utils), then try "
+                           "again.")
+                            .arg(name));
+    } else if (isFile) {
+        showInformation(tr("\u201c%1\u201d cannot be opened: no program on this computer opens "
+                           "this type of file.\n\nInstall a program for such files, then try "
+                           "again.")
+                            .arg(name));
+    } else {
+        showInformation(tr("\u201c%1\u201d cannot be opened: no mail program or web browser on "
+                           "this computer takes this address.")
+                            .arg(name));
+    }
+}
+
+void handOver(const QString &shownName, const QString &target, bool isFile)
+{
+    if (openHandler()) {
+        openHandler()(target);
+        return;
+    }
+    detail::systemOpen(target, isFile, [shownName, isFile](detail::OpenFailure failure) {
+        reportFailure(shownName, isFile, failure);
+    });
+}
+
 } // namespace
 
 bool hasUrlScheme(const QString &text)
@@ -26,35 +72,65 @@ bool hasUrlScheme(const QString &text)
     return scheme.match(text).hasMatch();
 }
 
-QString resolveTarget(const QString &name)
+Target resolveTarget(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QString();
-    if (hasUrlScheme(name) || !QFileInfo(name).isRelative())
-        return name;
-    const QString inCurrent = QDir::current().absoluteFilePath(name);
-    if (QFileInfo::exists(inCurrent))
-        return inCurrent;
-    const QString besideProgram =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
-    return QFileInfo::exists(besideProgram) ? besideProgram : inCurrent;
+        return {};
+    QStringList candidates;
+    if (QFileInfo(name).isRelative()) {
+        candidates << QDir::current().absoluteFilePath(name)
+                   << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+        candidates.removeDuplicates();
+    } else {
+        candidates << name;
+    }
+    for (const QString &candidate : candidates) {
+        if (QFileInfo::exists(candidate))
+            return {Target::Kind::File, candidate, {}};
+    }
+    if (hasUrlScheme(name))
+        return {Target::Kind::Address, name, {}};
+    return {Target::Kind::Missing, candidates.first(), candidates};
+}
+
+QString linkTarget(const QString &value)
+{
+    static const QRegularExpression passed(QStringLiteral("^(mailto|https?):"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return passed.match(value).hasMatch() ? value : QStringLiteral("mailto:") + value;
 }
 
 void openDocument(const QString &name)
 {
-    const QString target = resolveTarget(name);
-    if (target.isEmpty())
+    const Target target = resolveTarget(name);
+    switch (target.kind) {
+    case Target::Kind::Nothing:
         return;
-    if (openHandler()) {
-        openHandler()(target);
+    case Target::Kind::Missing:
+        reportMissing(name, target.lookedIn);
+        return;
+    case Target::Kind::File:
+        handOver(name, target.text, true);
+        return;
+    case Target::Kind::Address:
+        handOver(name, target.text, false);
         return;
     }
-    detail::systemOpen(target, !hasUrlScheme(target));
+}
+
+void openAddress(const QString &address)
+{
+    handOver(address, address, false);
 }
 
 void setOpenHandler(OpenHandler handler)
 {
     openHandler() = std::move(handler);
+}
+
+int pendingHandOvers()
+{
+    return detail::pendingSystemOpens();
 }
 
 } // namespace folionix::platform

@@ -5,11 +5,16 @@
 
 namespace folionix::platform::detail {
 
-// Desktops without a shell of their own: Qt asks the desktop's opener (xdg-open on Linux).
-bool systemOpen(const QString &target, bool isFile)
+// Desktops with a shell of their own (macOS): Qt asks it, and it tells the reader itself.
+void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailure)>)
 {
-    return QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(target)
-                                            : QUrl(target, QUrl::TolerantMode));
+    QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(target)
+                                     : QUrl(target, QUrl::TolerantMode));
+}
+
+int pendingSystemOpens()
+{
+    return 0;
 }
 
 } // namespace folionix::platform::detail

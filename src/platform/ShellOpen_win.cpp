@@ -11,8 +11,9 @@
 namespace folionix::platform::detail {
 
 // The shell's "open" with the program's window as owner, shown normally. Without
-// SEE_MASK_FLAG_NO_UI the shell tells the reader itself when no program takes the document.
-bool systemOpen(const QString &target, bool isFile)
+// SEE_MASK_FLAG_NO_UI the shell tells the reader itself when no program takes the document,
+// so the program does not tell them a second time.
+void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailure)>)
 {
     const std::wstring file = (isFile ? QDir::toNativeSeparators(target) : target).toStdWString();
     const QWindow *owner = QGuiApplication::focusWindow();
@@ -23,7 +24,12 @@ bool systemOpen(const QString &target, bool isFile)
     info.lpVerb = L"open";
     info.lpFile = file.c_str();
     info.nShow = SW_SHOWNORMAL;
-    return ShellExecuteExW(&info) != FALSE;
+    ShellExecuteExW(&info);
+}
+
+int pendingSystemOpens()
+{
+    return 0;
 }
 
 } // namespace folionix::platform::detail

@@ -89,7 +89,7 @@ wait_until "$E2E_DEADLINE" grep -q 'Fog' "$work/opened.log" ||
 xdotool mousemove --window "$wid" 148 150 click 1
 wait_until "$E2E_DEADLINE" grep -q '^mailto:' "$work/opened.log" ||
     fail "waited for the link to hand an address to the desktop; the log holds: $(cat "$work/opened.log")"
-expected="file://$work/Fog%20Bell.rtf
+expected="$work/Fog Bell.rtf
 mailto:author@example.org"
 [ "$(cat "$work/opened.log")" = "$expected" ] || fail "desktop was handed: $(cat "$work/opened.log")"
 

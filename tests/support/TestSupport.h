@@ -106,6 +106,13 @@ inline void removeSettingsFile()
     QFile::remove(SettingsFilePath());
 }
 
+// Creates an empty file (a document the tests open).
+inline bool touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
 inline QByteArray readSettingsFile()
 {
     QFile file(SettingsFilePath());
