@@ -44,6 +44,7 @@ private Q_SLOTS:
     void declaredStateAndFirstSave();
     void textsRoundTrip_data();
     void textsRoundTrip();
+    void hugeValuesShownShortKeptWhole();
     void missingKeysAndEmptyFontName();
     void styleFlags();
     void focusHighlightWalk();
@@ -159,13 +160,36 @@ void TestEditor::textsRoundTrip()
         QCOMPARE(control<QLineEdit>(name)->text(), text);
     QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), info);
 
-    // The launcher gets the same texts.
+    // The launcher gets the same texts, and shows a caption of over 1000 characters cut there.
     TfFolionixMain launcher;
     launcher.show();
-    QCOMPARE(launcher.manuscriptButton(2)->text(), text);
+    QCOMPARE(launcher.manuscriptButton(2)->text(),
+             text.size() > 1000 ? text.left(1000) + QChar(0x2026) : text);
     const TSettingsFile ini(SettingsFilePath());
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString()), info);
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), text);
+}
+
+// A 16 MiB caption: the title bar and the button show its start, the editor holds it all and
+// saves it back unchanged.
+void TestEditor::hugeValuesShownShortKeptWhole()
+{
+    const QString huge = QString(16 << 20, u'T') + QStringLiteral("end");
+    TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, {{"FormCaption", huge}, {"Button1", huge},
+                                                                   {"LabelCaption", huge}, {"Manuscript1", "a"}});
+    TfFolionixMain launcher;
+    launcher.show();
+    const QString shown = QString(1000, u'T') + QChar(0x2026);
+    QCOMPARE(launcher.windowTitle(), shown);
+    QCOMPARE(launcher.manuscriptButton(1)->text(), shown);
+    QCOMPARE(launcher.findChild<QLabel *>(QStringLiteral("lblemailAuthor"))->text(), shown);
+
+    openEditor();
+    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), huge);
+    assign();
+    const TSettingsFile ini(SettingsFilePath());
+    QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), huge);
+    QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("Button1"), QString()), huge);
 }
 
 void TestEditor::missingKeysAndEmptyFontName()

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void writes();
     void encodings_data();
     void encodings();
+    void severalKeysInOneWrite();
     void valueForms_data();
     void valueForms();
     void noValueInjectsLines();
@@ -161,6 +162,17 @@ void TestIniDocument::encodings()
     const IniDocument doc = IniDocument::fromBytes(bytes);
     QCOMPARE(doc.value(u"UserFormSettings", key), expected);
     QCOMPARE(doc.toBytes(), bytes);
+}
+
+// One write of several keys: values replaced where they stand, new keys after the section's
+// last line in the order given, the last of two values of one key winning.
+void TestIniDocument::severalKeysInOneWrite()
+{
+    IniDocument doc = IniDocument::fromBytes("[UserFormSettings]\r\nA=1\r\nB=2\r\n\r\n[Other]\r\nA=x\r\n");
+    doc.setValues(u"UserFormSettings", {{"C", "3"}, {"b", "two"}, {"D", "4"}, {"A", "one"}, {"C", "three"}, {"B", "deux"}});
+    QCOMPARE(doc.toBytes(), QByteArray("[UserFormSettings]\r\nA=one\r\nB=deux\r\nC=three\r\nD=4\r\n\r\n[Other]\r\nA=x\r\n"));
+    doc.setValues(u"New", {{"K", "v"}, {"L", " w "}});
+    QVERIFY(doc.toBytes().endsWith("[Other]\r\nA=x\r\n[New]\r\nK=v\r\nL=\" w \"\r\n"));
 }
 
 void TestIniDocument::valueForms_data()

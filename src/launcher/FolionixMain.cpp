@@ -44,17 +44,13 @@ constexpr std::array<LayoutRow, 6> ButtonLayout = {{
 constexpr quint16 OpenSettingsShortcut = 49239; // Ctrl+Alt+W
 
 // Qt reads "[*]" in a window title as the modified marker; "[*][*]" shows it literally.
-QString escapeTitle(const QString &caption)
-{
-    return QString(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
-}
-
 } // namespace
 
 TfFolionixMain::TfFolionixMain(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TfFolionixMain>())
 {
     ui->setupUi(this);
+    m_caption = windowTitle();
     fFolionixMain = this;
     m_manuscriptButtons = {ui->btnManuscript1, ui->btnManuscript2, ui->btnManuscript3,
                            ui->btnManuscript4, ui->btnManuscript5, ui->btnManuscript6};
@@ -153,12 +149,13 @@ void TfFolionixMain::FormShow()
 
 void TfFolionixMain::setCaption(const QString &caption)
 {
-    setWindowTitle(escapeTitle(caption));
+    m_caption = caption;
+    platform::setWindowCaption(this, caption);
 }
 
 QString TfFolionixMain::caption() const
 {
-    return QString(windowTitle()).replace(QLatin1String("[*][*]"), QLatin1String("[*]"));
+    return m_caption;
 }
 
 void TfFolionixMain::setFormColor(TColor color)
@@ -171,36 +168,40 @@ void TfFolionixMain::SetUserProperties()
 {
     if (!SettingsFileExists())
         return;
-    {
-        const TSettingsFile ini(SettingsFilePath());
-        const QString &s = SettingsSection;
-        setCaption(ini.ReadText(s, QStringLiteral("FormCaption"), caption()));
-        ui->lblemailAuthor->setText(
-            ini.ReadText(s, QStringLiteral("LabelCaption"), ui->lblemailAuthor->text()));
-        ui->lblemailAuthor->setAccessibleName(plainCaption(ui->lblemailAuthor->text()));
-        for (int number = 1; number <= ManuscriptCount; ++number) {
-            QPushButton *button = manuscriptButton(number);
-            button->setText(ini.ReadText(s, buttonKey(number), button->text()));
-        }
-        setFormColor(
-            TextToColor(ini.ReadText(s, QStringLiteral("FormColor"), QStringLiteral("clCream"))));
-        platform::setTextColor(this, TextToColor(ini.ReadText(s, QStringLiteral("FontColor"),
-                                                              QStringLiteral("clBlack"))));
-        // Styles only ever add up until the program ends.
-        QFont f = font();
-        ReadFontSettings(ini, f);
-        setFont(f);
+    // One accessor, so one read and one parse of the file, for the whole pass.
+    const TSettingsFile ini(SettingsFilePath());
+    const QString &s = SettingsSection;
+    setCaption(ini.ReadText(s, QStringLiteral("FormCaption"), caption()));
+    ui->lblemailAuthor->setText(platform::shownText(
+        ini.ReadText(s, QStringLiteral("LabelCaption"), ui->lblemailAuthor->text())));
+    ui->lblemailAuthor->setAccessibleName(plainCaption(ui->lblemailAuthor->text()));
+    for (int number = 1; number <= ManuscriptCount; ++number) {
+        QPushButton *button = manuscriptButton(number);
+        button->setText(platform::shownText(ini.ReadText(s, buttonKey(number), button->text())));
     }
-    SetButtons(GetManuscriptCount());
+    setFormColor(
+        TextToColor(ini.ReadText(s, QStringLiteral("FormColor"), QStringLiteral("clCream"))));
+    platform::setTextColor(
+        this, TextToColor(ini.ReadText(s, QStringLiteral("FontColor"), QStringLiteral("clBlack"))));
+    // Styles only ever add up until the program ends.
+    QFont f = font();
+    ReadFontSettings(ini, f);
+    setFont(f);
+    SetButtons(GetManuscriptCount(ini), ini);
     platform::setTextColor(ui->lblemailAuthor, GetContrastingColor(m_formColor));
 }
 
 void TfFolionixMain::SetButtons(qint32 count)
 {
+    SetButtons(count, TSettingsFile(SettingsFilePath()));
+}
+
+void TfFolionixMain::SetButtons(qint32 count, const TSettingsFile &ini)
+{
     for (QPushButton *button : m_manuscriptButtons)
         button->hide();
     for (int number = 1; number <= ManuscriptCount && number <= count; ++number) {
-        manuscriptButton(number)->setText(GetManuscriptCaption(number));
+        manuscriptButton(number)->setText(platform::shownText(GetManuscriptCaption(number, ini)));
         manuscriptButton(number)->show();
     }
     if (count >= 1 && count <= ManuscriptCount) {

@@ -17,6 +17,8 @@ class TfFolionixMain;
 
 namespace folionix {
 
+class TSettingsFile;
+
 namespace platform {
 class OuterGeometry;
 }
@@ -48,6 +50,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void SetButtons(qint32 count, const TSettingsFile &ini);
     void FormCreate();
     void FormShow();
     void SetFormConstraints();
@@ -69,6 +72,7 @@ private:
     QAction *pumniHelp = nullptr;
 
     platform::OuterGeometry *m_outer = nullptr;
+    QString m_caption; // whole, as stored; the title bar shows it shortened
     TColor m_formColor = clCream;
     bool m_shownBefore = false;
 };

@@ -23,9 +23,13 @@ bool isBlankValue(const QString &value)
 
 qint32 GetManuscriptCount()
 {
+    return GetManuscriptCount(TSettingsFile(SettingsFilePath()));
+}
+
+qint32 GetManuscriptCount(const TSettingsFile &ini)
+{
     if (!SettingsFileExists())
         return ManuscriptCount;
-    const TSettingsFile ini(SettingsFilePath());
     for (int number = ManuscriptCount; number >= 1; --number) {
         if (!isBlankValue(ini.ReadText(SettingsSection, manuscriptKey(number), QString())))
             return number;
@@ -35,11 +39,15 @@ qint32 GetManuscriptCount()
 
 QString GetManuscriptCaption(qint32 index)
 {
+    return GetManuscriptCaption(index, TSettingsFile(SettingsFilePath()));
+}
+
+QString GetManuscriptCaption(qint32 index, const TSettingsFile &ini)
+{
     if (index < 1 || index > ManuscriptCount) {
         platform::showInformation(msgBogusCaptionSelector());
         return QString();
     }
-    const TSettingsFile ini(SettingsFilePath());
     return ini.ReadText(SettingsSection, buttonKey(index), QString());
 }
 

@@ -6,13 +6,18 @@
 
 namespace folionix {
 
+class TSettingsFile;
+
 // How many manuscript buttons to show: the highest N whose ManuscriptN is not blank, 0 when all
-// are blank, 6 when there is no settings file.
+// are blank, 6 when there is no settings file. The second form reads through an accessor the
+// caller already holds, so that one pass over the settings applies them all.
 qint32 GetManuscriptCount();
+qint32 GetManuscriptCount(const TSettingsFile &ini);
 
 // The caption stored for manuscript button 1..6 (empty when absent); any other index is
 // reported and gives empty text.
 QString GetManuscriptCaption(qint32 index);
+QString GetManuscriptCaption(qint32 index, const TSettingsFile &ini);
 
 // 77 R + 151 G + 28 B over 256, from the value's low three bytes as they stand.
 int GetColorBrightness(TColor color);

@@ -54,3 +54,24 @@ void setTextColor(QWidget *widget, quint32 storedColor)
 }
 
 } // namespace folionix::platform
+
+namespace folionix::platform {
+
+QString shownText(const QString &text)
+{
+    if (text.size() <= MaxShownLength)
+        return text;
+    qsizetype cut = MaxShownLength;
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut; // never half a character
+    return text.left(cut) + QChar(0x2026);
+}
+
+void setWindowCaption(QWidget *window, const QString &caption)
+{
+    // A zero-width space is a title that shows nothing.
+    const QString title = caption.isEmpty() ? QString(QChar(0x200B)) : shownText(caption);
+    window->setWindowTitle(QString(title).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
+}
+
+} // namespace folionix::platform

@@ -31,4 +31,14 @@ QAction *addHiddenShortcut(QMenu *menu, QWidget *window, const QString &objectNa
 // The colour of every text the widget and its children draw with the inherited font.
 void setTextColor(QWidget *widget, quint32 storedColor);
 
+// Text as shown in a caption, a title or on a button: no window is wide enough for more than a
+// few hundred characters, and a window system refuses megabytes (X11 drops the connection), so
+// longer text is cut with an ellipsis. What is stored stays whole.
+inline constexpr qsizetype MaxShownLength = 1000;
+QString shownText(const QString &text);
+
+// The window's caption, shown as it is: an empty caption gives an empty title bar (Qt would
+// show the program's name instead), and "[*]" is no placeholder.
+void setWindowCaption(QWidget *window, const QString &caption);
+
 } // namespace folionix::platform

@@ -2,11 +2,11 @@
 
 #include "settings/HexDigit.h"
 
-#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <array>
+#include <map>
 
 namespace folionix {
 
@@ -162,15 +162,6 @@ bool needsQuotes(QStringView value)
 
 } // namespace
 
-struct IniDocument::Location {
-    qsizetype sectionEnd = -1;      // insertion point after the section's last non-blank line
-    qsizetype sectionEndBreak = -1; // where that line's own line break starts
-    qsizetype lineBegin = -1;       // the key's line, when found
-    qsizetype valueBegin = -1;      // and its value
-    qsizetype valueEnd = -1;
-    bool utf8 = true;
-};
-
 IniDocument IniDocument::fromBytes(const QByteArray &bytes)
 {
     IniDocument doc;
@@ -203,82 +194,174 @@ QByteArray IniDocument::toBytes() const
     return m_marks + QByteArray(encode(QString::fromUtf8(m_text)));
 }
 
-IniDocument::Location IniDocument::locate(QStringView section, QStringView key) const
+size_t IniDocument::AsciiKeys::hash(QByteArrayView name)
+{
+    // FNV-1a over the lower-case bytes.
+    quint64 h = 14695981039346656037ull;
+    for (const char c : name) {
+        h ^= quint8((c >= 'A' && c <= 'Z') ? c + 32 : c);
+        h *= 1099511628211ull;
+    }
+    return size_t(quint32(h ^ (h >> 32)));
+}
+
+qsizetype IniDocument::AsciiKeys::slotOf(QByteArrayView text, QByteArrayView name, size_t h) const
+{
+    const size_t mask = m_slots.size() - 1;
+    for (size_t slot = h & mask;; slot = (slot + 1) & mask) {
+        const Slot &probe = m_slots[slot];
+        if (probe.entry == 0)
+            return qsizetype(slot);
+        if (probe.hash != quint32(h))
+            continue;
+        const Entry &entry = m_entries[probe.entry - 1];
+        if (text.sliced(entry.nameBegin, entry.nameEnd - entry.nameBegin).compare(name, Qt::CaseInsensitive) == 0)
+            return qsizetype(slot);
+    }
+}
+
+void IniDocument::AsciiKeys::grow()
+{
+    std::vector<Slot> old(qMax<size_t>(64, m_slots.size() * 2));
+    old.swap(m_slots);
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot &moving : old) {
+        if (moving.entry == 0)
+            continue;
+        size_t slot = moving.hash & mask;
+        while (m_slots[slot].entry != 0)
+            slot = (slot + 1) & mask;
+        m_slots[slot] = moving;
+    }
+}
+
+void IniDocument::AsciiKeys::add(QByteArrayView text, qsizetype nameBegin, qsizetype nameEnd,
+                                 const KeyRange &range)
+{
+    // Half full at most, so probes stay short.
+    if ((m_entries.size() + 1) * 2 > m_slots.size())
+        grow();
+    const QByteArrayView name = text.sliced(nameBegin, nameEnd - nameBegin);
+    const size_t h = hash(name);
+    Slot &slot = m_slots[size_t(slotOf(text, name, h))];
+    if (slot.entry != 0)
+        return;
+    m_entries.push_back({nameBegin, nameEnd, range});
+    slot = {quint32(m_entries.size()), quint32(h)};
+}
+
+const IniDocument::KeyRange *IniDocument::AsciiKeys::find(QByteArrayView text, QByteArrayView name) const
+{
+    if (m_slots.empty())
+        return nullptr;
+    const Slot &slot = m_slots[size_t(slotOf(text, name, hash(name)))];
+    return slot.entry == 0 ? nullptr : &m_entries[slot.entry - 1].range;
+}
+
+IniDocument::SectionIndex &IniDocument::section(QStringView name) const
+{
+    const QString folded = name.toString().toCaseFolded();
+    const auto known = m_sections.find(folded);
+    if (known != m_sections.end())
+        return *known;
+    // The first block of that name counts; its keys are indexed as lookups need them.
+    const QByteArrayView text(m_text);
+    SectionIndex index;
+    forEachLine(text, [&](const Line &line, const ParsedLine &parsed) {
+        if (parsed.kind != LineKind::Section || !sameName(text, line, parsed.name, name))
+            return true;
+        index.found = true;
+        index.end = line.next; // new keys go right after the header at least
+        index.endBreak = line.end;
+        index.cursor = line.next;
+        return false;
+    });
+    index.complete = !index.found;
+    return *m_sections.insert(folded, std::move(index));
+}
+
+namespace {
+
+bool sameAsciiKey(QByteArrayView name, QStringView key)
+{
+    return QLatin1StringView(name).compare(key, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void IniDocument::advance(SectionIndex &index, QStringView until) const
 {
     const QByteArrayView text(m_text);
-    Location loc;
-    bool inSection = false;
-    forEachLine(text, [&](const Line &line, const ParsedLine &parsed) {
-        if (parsed.kind == LineKind::Section) {
-            if (inSection)
-                return false; // only the first section of that name counts
-            inSection = sameName(text, line, parsed.name, section);
+    qsizetype pos = index.cursor;
+    bool reached = false;
+    while (!index.complete && !reached) {
+        if (pos >= text.size()) {
+            index.complete = true;
+            break;
         }
-        if (!inSection)
-            return true;
+        const Line line = lineAt(text, pos);
+        const ParsedLine parsed = parseLine(text, line);
+        if (parsed.kind == LineKind::Section) {
+            index.complete = true;
+            break;
+        }
         const Range content = trimmed(text, {line.begin, line.end});
         if (content.begin < content.end) {
-            loc.sectionEnd = line.next;
-            loc.sectionEndBreak = line.end;
+            index.end = line.next;
+            index.endBreak = line.end;
         }
-        if (parsed.kind == LineKind::Key && sameName(text, line, parsed.name, key)) {
-            loc.lineBegin = line.begin;
-            loc.valueBegin = parsed.valueBegin;
-            loc.valueEnd = line.end;
-            loc.utf8 = line.isUtf8(text);
-            return false;
+        if (parsed.kind == LineKind::Key) {
+            const QByteArrayView bytes =
+                text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
+            const KeyRange range{line.begin, parsed.valueBegin, line.end};
+            // The first key of a name wins.
+            if (isAscii(bytes)) {
+                index.ascii.add(text, parsed.name.begin, parsed.name.end, range);
+                reached = !until.isEmpty() && sameAsciiKey(bytes, until);
+            } else {
+                const QString name = nameText(text, line, parsed.name).toCaseFolded();
+                if (!index.other.contains(name))
+                    index.other.insert(name, range);
+                reached = !until.isEmpty() && name == until.toString().toCaseFolded();
+            }
         }
-        return true;
-    });
-    return loc;
-}
-
-void IniDocument::buildIndex() const
-{
-    m_index.clear();
-    const QByteArrayView text(m_text);
-    QSet<QString> seenSections;
-    QString current;
-    bool inFirstOccurrence = false;
-    forEachLine(text, [&](const Line &line, const ParsedLine &parsed) {
-        if (parsed.kind == LineKind::Section) {
-            current = nameText(text, line, parsed.name).toCaseFolded();
-            inFirstOccurrence = !seenSections.contains(current);
-            seenSections.insert(current);
-        } else if (parsed.kind == LineKind::Key && inFirstOccurrence) {
-            std::pair<QString, QString> name{current,
-                                             nameText(text, line, parsed.name).toCaseFolded()};
-            if (!m_index.contains(name)) // the first key of a name wins
-                m_index.insert(std::move(name), {parsed.valueBegin, line.end, line.isUtf8(text)});
-        }
-        return true;
-    });
-    m_indexed = true;
-}
-
-QString IniDocument::valueAt(qsizetype begin, qsizetype end, bool utf8) const
-{
-    const Range value = trimmed(m_text, {begin, end});
-    return decodeValue(decodeText(QByteArrayView(m_text).sliced(value.begin, value.end - value.begin), utf8));
-}
-
-std::optional<QString> IniDocument::value(QStringView section, QStringView key) const
-{
-    // One read scans; a second one builds the index that serves every read after it.
-    if (!m_indexed && !m_scannedOnce) {
-        m_scannedOnce = true;
-        const Location loc = locate(section, key);
-        if (loc.valueBegin < 0)
-            return std::nullopt;
-        return valueAt(loc.valueBegin, loc.valueEnd, loc.utf8);
+        pos = line.next;
     }
-    if (!m_indexed)
-        buildIndex();
-    const auto found =
-        m_index.constFind({section.toString().toCaseFolded(), key.toString().toCaseFolded()});
-    if (found == m_index.cend())
+    index.cursor = pos;
+}
+
+const IniDocument::KeyRange *IniDocument::find(SectionIndex &index, QStringView key) const
+{
+    auto lookUp = [&]() -> const KeyRange * {
+        const KeyRange *found = nullptr;
+        const QByteArray latin = key.toLatin1();
+        if (isAscii(latin) && QString::fromLatin1(latin) == key)
+            found = index.ascii.find(m_text, latin);
+        // A name with other letters may fold to the same name; the earlier line wins.
+        if (!index.other.isEmpty()) {
+            const auto it = index.other.constFind(key.toString().toCaseFolded());
+            if (it != index.other.cend() && (!found || it->lineBegin < found->lineBegin))
+                found = &*it;
+        }
+        return found;
+    };
+    if (const KeyRange *found = lookUp())
+        return found;
+    if (index.complete)
+        return nullptr;
+    advance(index, key);
+    return lookUp();
+}
+
+std::optional<QString> IniDocument::value(QStringView sectionName, QStringView key) const
+{
+    const KeyRange *found = find(section(sectionName), key);
+    if (!found)
         return std::nullopt;
-    return valueAt(found->begin, found->end, found->utf8);
+    const Range value = trimmed(m_text, {found->valueBegin, found->valueEnd});
+    const QByteArrayView stored = QByteArrayView(m_text).sliced(value.begin, value.end - value.begin);
+    const Line line{found->lineBegin, found->valueEnd, found->valueEnd};
+    return decodeValue(decodeText(stored, line.isUtf8(m_text)));
 }
 
 QByteArray IniDocument::lineBreak() const
@@ -289,41 +372,66 @@ QByteArray IniDocument::lineBreak() const
                                   : QByteArray("\n");
 }
 
-void IniDocument::setValue(QStringView section, QStringView key, QStringView value)
+void IniDocument::setValue(QStringView sectionName, QStringView key, QStringView value)
 {
-    m_indexed = false;
-    m_scannedOnce = false;
-    m_index.clear();
-    const QByteArray stored = encodeValue(value).toUtf8();
-    const Location loc = locate(section, key);
-    if (loc.valueBegin >= 0) {
-        // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8 whole.
-        const QByteArrayView prefix =
-            QByteArrayView(m_text).sliced(loc.lineBegin, loc.valueBegin - loc.lineBegin);
-        if (loc.utf8 || isAscii(prefix)) {
-            m_text.replace(loc.valueBegin, loc.valueEnd - loc.valueBegin, stored);
-        } else {
-            m_text.replace(loc.lineBegin, loc.valueEnd - loc.lineBegin,
-                           fromCp1252(prefix).toUtf8() + stored);
+    setValues(sectionName, {{key.toString(), value.toString()}});
+}
+
+void IniDocument::setValues(QStringView sectionName, const KeyValues &values)
+{
+    SectionIndex &index = section(sectionName);
+    advance(index, {}); // where the section ends, and every key in it
+
+    // Values of keys that are there are replaced where they stand (by position; a later value of
+    // the same key wins); the others become new lines, in the order given.
+    std::map<qsizetype, std::pair<qsizetype, QByteArray>> replacements; // begin -> end, bytes
+    QList<QString> newKeys;
+    QHash<QString, QByteArray> newLines;
+    for (const auto &[key, value] : values) {
+        const QByteArray stored = encodeValue(value).toUtf8();
+        const QString folded = key.toCaseFolded();
+        const KeyRange *found = find(index, key);
+        if (!found) {
+            if (!newLines.contains(folded))
+                newKeys.append(folded);
+            newLines.insert(folded, key.toUtf8() + '=' + stored);
+            continue;
         }
-        return;
-    }
-    const QByteArray eol = lineBreak();
-    const QByteArray keyLine = key.toUtf8() + '=' + stored;
-    if (loc.sectionEnd >= 0) {
-        // The new line ends like the line before it, so a lone CR never meets a following LF
-        // and turns two lines into one.
-        const QByteArray before =
-            m_text.sliced(loc.sectionEndBreak, loc.sectionEnd - loc.sectionEndBreak);
-        if (before.isEmpty())
-            m_text.insert(loc.sectionEnd, eol + keyLine + eol);
+        // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8.
+        const QByteArrayView prefix =
+            QByteArrayView(m_text).sliced(found->lineBegin, found->valueBegin - found->lineBegin);
+        if (isAscii(prefix) || Line{found->lineBegin, found->valueEnd, 0}.isUtf8(m_text))
+            replacements[found->valueBegin] = {found->valueEnd, stored};
         else
-            m_text.insert(loc.sectionEnd, keyLine + before);
-        return;
+            replacements[found->lineBegin] = {found->valueEnd, fromCp1252(prefix).toUtf8() + stored};
     }
-    if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
-        m_text += eol;
-    m_text += '[' + section.toUtf8() + ']' + eol + keyLine + eol;
+
+    // From the end of the file backwards, so that no edit moves the places of those to come.
+    const bool found = index.found;
+    const qsizetype end = index.end;
+    const qsizetype endBreak = index.endBreak;
+    m_sections.clear(); // the index goes with the text it describes
+    if (!newKeys.isEmpty()) {
+        const QByteArray eol = lineBreak();
+        // A new line ends like the line before it, so a lone CR never meets a following LF and
+        // turns two lines into one.
+        const QByteArray before = found ? m_text.sliced(endBreak, end - endBreak) : QByteArray();
+        const QByteArray separator = before.isEmpty() ? eol : before;
+        QByteArray block;
+        for (const QString &key : newKeys)
+            block += newLines.value(key) + separator;
+        if (found && before.isEmpty()) {
+            m_text.insert(end, eol + block);
+        } else if (found) {
+            m_text.insert(end, block);
+        } else {
+            if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
+                m_text += eol;
+            m_text += '[' + sectionName.toUtf8() + ']' + eol + block;
+        }
+    }
+    for (auto edit = replacements.crbegin(); edit != replacements.crend(); ++edit)
+        m_text.replace(edit->first, edit->second.first - edit->first, edit->second.second);
 }
 
 QString IniDocument::encodeValue(QStringView value)

@@ -146,8 +146,7 @@ void TSettingsFile::WriteTexts(const QString &section, const KeyValues &values)
     IniDocument doc = current.status == platform::FileContents::Status::Read
                           ? IniDocument::fromBytes(current.bytes)
                           : IniDocument();
-    for (const auto &[key, value] : values)
-        doc.setValue(section, key, value);
+    doc.setValues(section, values);
     if (!platform::replaceFile(*target, doc.toBytes()))
         refuse();
     m_document = std::move(doc);

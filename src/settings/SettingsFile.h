@@ -43,7 +43,7 @@ public:
     void WriteNumber(const QString &section, const QString &key, qint32 value);
     void WriteFlag(const QString &section, const QString &key, bool value);
     // Several keys in one replacement of the file: all of them reach the disk, or none.
-    using KeyValues = QList<std::pair<QString, QString>>;
+    using KeyValues = IniDocument::KeyValues;
     void WriteTexts(const QString &section, const KeyValues &values);
 
     // The stored forms of numbers and flags.
