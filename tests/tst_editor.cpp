@@ -46,6 +46,9 @@ private Q_SLOTS:
     void textsRoundTrip();
     void hugeValuesShownShortKeptWhole();
     void missingKeysAndEmptyFontName();
+    void oversizedFontSizeKeptUntilChanged();
+    void layoutFitsEveryFont_data();
+    void layoutFitsEveryFont();
     void styleFlags();
     void focusHighlightWalk();
     void keyboard_data();
@@ -190,6 +193,75 @@ void TestEditor::hugeValuesShownShortKeptWhole()
     const TSettingsFile ini(SettingsFilePath());
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), huge);
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("Button1"), QString()), huge);
+}
+
+// Shown at 144 points, a stored 200 stays 200 through a save that does not touch the font.
+void TestEditor::oversizedFontSizeKeptUntilChanged()
+{
+    writeSettingsFile("[UserFormSettings]\nFontSize=200\n");
+    TfCustomSettings *editor = openEditor();
+    QCOMPARE(editor->font().pointSize(), 144);
+    assign();
+    QVERIFY(readSettingsFile().contains("\nFontSize=200\n"));
+
+    editor = openEditor();
+    platform::setFontChooser([](const platform::FontChoice &initial) {
+        platform::FontChoice chosen = initial;
+        chosen.font.setPointSize(20);
+        return std::optional<platform::FontChoice>(chosen);
+    });
+    QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
+    platform::setFontChooser({});
+    assign();
+    QVERIFY(readSettingsFile().contains("\nFontSize=20\n"));
+}
+
+void TestEditor::layoutFitsEveryFont_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    for (const int size : {8, 12, 14, 16, 20, 24}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(size))) << size << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt bold").arg(size))) << size << true;
+    }
+}
+
+// At any font from 8 to 24 points every text shows whole and nothing runs into its neighbour.
+void TestEditor::layoutFitsEveryFont()
+{
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    writeSettingsFile(QStringLiteral("[UserFormSettings]\nFontSize=%1\nFontBold=%2\n").arg(size).arg(int(bold)).toUtf8());
+    openEditor();
+    QWidget *panel = control("Panel1");
+    const QList<QWidget *> controls = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *widget : controls) {
+        const QString name = widget->objectName();
+        const QFontMetrics metrics = widget->fontMetrics();
+        QRect used = widget->geometry(); // what the control draws in
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->wordWrap()) {
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+                used.setHeight(label->heightForWidth(label->width()));
+            } else {
+                const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+                QVERIFY2(text.width() <= label->width() && text.height() <= label->height(), qPrintable(name));
+                used.setSize(text);
+            }
+        } else if (qobject_cast<QLineEdit *>(widget)) {
+            QVERIFY2(metrics.height() + 2 <= widget->height(), qPrintable(name));
+        } else if (qobject_cast<QPushButton *>(widget)) {
+            QVERIFY2(widget->sizeHint().width() <= widget->width(), qPrintable(name));
+        }
+        QVERIFY2(panel->rect().contains(used), qPrintable(name + QStringLiteral(" leaves the panel")));
+        for (QWidget *other : controls) {
+            if (other != widget && !qobject_cast<QLabel *>(other))
+                QVERIFY2(!used.intersects(other->geometry()), qPrintable(name + QStringLiteral(" runs into ") + other->objectName()));
+        }
+    }
+    auto *assign = control<QPushButton>("btnAssignUserSettings");
+    QVERIFY(assign->sizeHint().width() <= assign->width());
+    QVERIFY(!assign->geometry().intersects(panel->geometry()));
 }
 
 void TestEditor::missingKeysAndEmptyFontName()
@@ -479,6 +551,22 @@ void TestEditor::realColourDialogIsWired()
     QTest::mouseClick(control<QPushButton>("btnFormColor"), Qt::LeftButton);
     QCOMPARE(seen, QStringLiteral("QColorDialog"));
     QCOMPARE(editor->formColor(), 0x001E140Au);
+
+    // Opened from the keyboard, the dialog leaves the field in editing: it stays green.
+    m_editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_editor.get()));
+    control("edtMs2BtnCaption")->setFocus();
+    QColor whileOpen;
+    m_boxes->onOtherModal = [&](QWidget *modal) {
+        // Once the keyboard is in the dialog, the editor has lost the active window.
+        if (QTest::qWaitFor([&] { return modal->isAncestorOf(QApplication::focusWidget()); }))
+            whileOpen = fieldColor("edtMs2BtnCaption");
+        static_cast<QDialog *>(modal)->reject();
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY(whileOpen.isValid());
+    QCOMPARE(whileOpen, Lime);
+    QCOMPARE(m_editor->focusWidget(), control("edtMs2BtnCaption"));
 }
 
 void TestEditor::shortcutOpensOneModalEditor()

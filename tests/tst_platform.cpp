@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void fullStop_data();
     void fullStop();
     void informationBox();
+    void longWordsWrapInBoxes();
     void guardTurnsExceptionsIntoReports();
     void urlSchemes_data();
     void urlSchemes();
@@ -106,6 +108,23 @@ void TestPlatform::informationBox()
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(box.okIsDefaultAndEscape);
+}
+
+// A word longer than the box is wide wraps inside it, whole, instead of being cut at its edge.
+void TestPlatform::longWordsWrapInBoxes()
+{
+    const QString word = QString(400, u'W') + QStringLiteral("end");
+    MessageBoxWatcher watcher;
+    bool fits = false;
+    watcher.whileOpen = [&](QMessageBox *box) {
+        const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        fits = label && label->width() >= label->minimumSizeHint().width() &&
+               label->height() >= label->heightForWidth(label->width());
+    };
+    platform::showInformation(QStringLiteral("Before ") + word + QStringLiteral(" after"));
+    QCOMPARE(watcher.boxes.size(), 1);
+    QVERIFY(fits);
+    QCOMPARE(watcher.boxes.first().text.remove(QChar(0x200B)), QStringLiteral("Before ") + word + QStringLiteral(" after"));
 }
 
 void TestPlatform::guardTurnsExceptionsIntoReports()

@@ -11,11 +11,17 @@
 #include "settings/SettingsKeys.h"
 #include "ui_FolionixCustomSettingsForm.h"
 
+#include "editor/ScaledLayout.h"
+
+#include "folionix.xpm"
 #include "glyphs/assign.xpm"
 #include "glyphs/font.xpm"
 #include "glyphs/formcolor.xpm"
 
 #include <QEventLoop>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,7 +31,6 @@ namespace folionix {
 namespace {
 
 constexpr QSize OuterSize(485, 640);
-constexpr int EditHeight = 23;
 
 } // namespace
 
@@ -70,6 +75,8 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
 {
     ui->setupUi(this);
     platform::useMinimisableTitleBar(this);
+    setWindowIcon(QIcon(QPixmap(folionix_xpm)));
+    placeInScrollArea();
     m_outer = new platform::OuterGeometry(this);
     m_outer->resize(OuterSize);
 
@@ -125,9 +132,10 @@ QString TfCustomSettings::fieldText(const SettingKey &key) const
 void TfCustomSettings::setFieldText(const SettingKey &key, const QString &text)
 {
     QWidget *input = field(key);
-    if (auto *edit = qobject_cast<QLineEdit *>(input))
+    if (auto *edit = qobject_cast<QLineEdit *>(input)) {
         edit->setText(text);
-    else if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
+        edit->setCursorPosition(0); // a long value shows its beginning
+    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
         memo->setPlainText(text);
 }
 
@@ -178,6 +186,10 @@ void TfCustomSettings::LoadUserSettings()
     QFont f = font();
     ReadFontSettings(ini, f);
     applyFont(f);
+    // A size beyond what is shown is kept as stored until the author chooses a font.
+    const qint32 storedSize = ini.ReadNumber(s, QStringLiteral("FontSize"), f.pointSize());
+    if (storedSize > MaxFontPointSize)
+        m_keptFontSize = storedSize;
     for (const SettingKey &key : SettingKeys) {
         if (field(key))
             setFieldText(key, ini.ReadText(s, key.name, QString()));
@@ -200,7 +212,7 @@ void TfCustomSettings::SaveUserSettings()
             text = ColorToText(key.name == QLatin1String("FormColor") ? m_formColor : m_fontColor);
             break;
         case KeyForm::Integer:
-            text = TSettingsFile::NumberText(font().pointSize());
+            text = TSettingsFile::NumberText(m_keptFontSize.value_or(font().pointSize()));
             break;
         case KeyForm::Flag:
             text = TSettingsFile::FlagText(styleOf(font(), key.name));
@@ -233,8 +245,10 @@ bool TfCustomSettings::eventFilter(QObject *watched, QEvent *event)
 {
     auto *input = qobject_cast<QWidget *>(watched);
     if (input && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        // A context menu over the field does not take it out of editing.
-        if (static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        // A context menu over the field, or a dialog opened from the keyboard over the window,
+        // does not take the field out of editing: the focus comes back to it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             if (event->type() == QEvent::FocusIn)
                 edtFormCaptionEnter(input);
             else
@@ -275,6 +289,7 @@ void TfCustomSettings::btnFontClick()
     if (chosen->color != current)
         setFontColor(platform::storedColor(chosen->color));
     applyFont(chosen->font);
+    m_keptFontSize.reset();
 }
 
 void TfCustomSettings::pumniHelpClick()
@@ -294,16 +309,46 @@ void TfCustomSettings::setFontColor(TColor color)
     platform::setTextColor(this, color);
 }
 
+// The window's controls go into a frameless, transparent scroll area that fills it: at a font
+// too large for the screen the window stays on the screen and its contents scroll.
+void TfCustomSettings::placeInScrollArea()
+{
+    QList<QWidget *> tabOrder;
+    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabOrder << w;
+    }
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    ui->Panel1->setParent(content);
+    ui->btnAssignUserSettings->setParent(content);
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    m_content = content;
+    m_layout = std::make_unique<ScaledLayout>(content);
+    content->resize(m_layout->declaredSize());
+}
+
 void TfCustomSettings::applyFont(const QFont &font)
 {
     setFont(font);
-    // Labels fit their text and edit boxes their font, as the layout was drawn for.
-    for (QLabel *label : ui->Panel1->findChildren<QLabel *>()) {
-        if (!label->wordWrap())
-            label->adjustSize();
-    }
-    for (QLineEdit *edit : ui->Panel1->findChildren<QLineEdit *>())
-        edit->resize(edit->width(), qMax(EditHeight, edit->sizeHint().height()));
+    // The declared layout where the texts fit in it, else the same grown to fit them; the window
+    // grows with it as far as the screen allows.
+    m_layout->apply();
+    m_content->resize(m_layout->size());
+    QSize outer = OuterSize + (m_layout->size() - m_layout->declaredSize());
+    if (const QScreen *screen = this->screen())
+        outer = outer.boundedTo(screen->availableGeometry().size());
+    m_outer->resize(outer);
 }
 
 void ShowCustomSettings(std::function<void()> applyToLauncher)

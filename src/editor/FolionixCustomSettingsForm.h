@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -21,6 +22,7 @@ class OuterGeometry;
 }
 
 struct SettingKey;
+class ScaledLayout;
 
 // The author's window: every text the launcher shows or uses, its colour and its font, previewed
 // on the editor itself (the editor's own background colour and font are the values edited).
@@ -60,6 +62,7 @@ private:
     void setFormColor(TColor color);
     void setFontColor(TColor color);
     void applyFont(const QFont &font);
+    void placeInScrollArea();
     QWidget *field(const SettingKey &key) const;
     QString fieldText(const SettingKey &key) const;
     void setFieldText(const SettingKey &key, const QString &text);
@@ -67,11 +70,14 @@ private:
     std::unique_ptr<Ui::TfCustomSettings> ui;
     std::function<void()> m_applyToLauncher;
     platform::OuterGeometry *m_outer = nullptr;
+    QWidget *m_content = nullptr;
+    std::unique_ptr<ScaledLayout> m_layout;
     QMenu *pum = nullptr;
     QAction *pumniHelp = nullptr;
     TColor m_formColor = clBtnFace;
     TColor m_fontColor = clWindowText;
     bool m_shownBefore = false;
+    std::optional<qint32> m_keptFontSize; // a stored size larger than any shown
 };
 
 // F1 in either window: the help document beside the program, handed to the desktop.

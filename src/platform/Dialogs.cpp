@@ -8,9 +8,28 @@ namespace folionix::platform {
 
 namespace {
 
+// A word longer than a line (a long path, an address, a row of letters) may break anywhere, so
+// that it wraps instead of being cut at the box's edge: a zero-width space every so often.
+QString breakableText(const QString &text)
+{
+    constexpr qsizetype Run = 40;
+    QString out;
+    out.reserve(text.size() + text.size() / Run);
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > Run && !c.isLowSurrogate()) {
+            out += QChar(0x200B);
+            run = 1;
+        }
+        out += c;
+    }
+    return out;
+}
+
 void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    QMessageBox box(icon, title, breakableText(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

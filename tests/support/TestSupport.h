@@ -62,7 +62,8 @@ private:
             return;
         }
         QAbstractButton *ok = box->button(QMessageBox::Ok);
-        boxes.append({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+        // The text as the reader reads it: without the invisible break points long words get.
+        boxes.append({box->windowTitle(), QString(box->text()).remove(QChar(0x200B)), box->icon(), int(box->buttons().size()),
                       ok && box->defaultButton() == ok && box->escapeButton() == ok});
         if (whileOpen)
             whileOpen(box);
