@@ -1,4 +1,6 @@
+#include "platform/Choosers.h"
 #include "platform/Dialogs.h"
+#include "platform/FontDialog.h"
 #include "platform/Shell.h"
 #include "platform/Shortcuts.h"
 #include "platform/SystemColors.h"
@@ -6,6 +8,10 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QTimer>
+#include <QDialog>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -27,6 +33,8 @@ private Q_SLOTS:
     void fullStop();
     void informationBox();
     void longWordsWrapInBoxes();
+    void fontChooser_data();
+    void fontChooser();
     void guardTurnsExceptionsIntoReports();
     void urlSchemes_data();
     void urlSchemes();
@@ -125,6 +133,83 @@ void TestPlatform::longWordsWrapInBoxes()
     QCOMPARE(watcher.boxes.size(), 1);
     QVERIFY(fits);
     QCOMPARE(watcher.boxes.first().text.remove(QChar(0x200B)), QStringLiteral("Before ") + word + QStringLiteral(" after"));
+}
+
+void TestPlatform::fontChooser_data()
+{
+    // Starting from Bookman Old Style (not installed here), 11 points, bold, maroon.
+    QTest::addColumn<QString>("field");    // where the keys go
+    QTest::addColumn<QString>("typed");    // typed there first, all its text replaced
+    QTest::addColumn<int>("key");          // then this key
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("Enter at once changes nothing") << "family" << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
+    QTest::newRow("Esc cancels from the family field") << "family" << "Deja" << int(Qt::Key_Escape) << false << "" << 0 << false;
+    QTest::newRow("a typed family keeps the styles") << "family" << "DejaVu Sans" << int(Qt::Key_Enter) << true << "DejaVu Sans" << 11 << false;
+    QTest::newRow("a family typed in part picks the first that fits") << "family" << "dejavu sans m" << int(Qt::Key_Return) << true << "DejaVu Sans Mono" << 11 << false;
+    QTest::newRow("only the size changes") << "size" << "14" << int(Qt::Key_Return) << true << "Bookman Old Style" << 14 << false;
+    QTest::newRow("Enter in the list confirms") << "families" << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
+    QTest::newRow("a style toggled") << "italic" << " " << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << true;
+    QTest::newRow("Enter on the colour button confirms") << "colour" << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
+    // A face the system knows by another spelling keeps the stored one while untouched.
+    QTest::newRow("stored spelling kept") << "size" << "12" << int(Qt::Key_Return) << true << "dejavu serif" << 12 << false;
+}
+
+// The real dialog, driven by keys as an author would.
+void TestPlatform::fontChooser()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(bool, accepted);
+    QFETCH(QString, family);
+    QFETCH(int, size);
+    QFETCH(bool, italic);
+    QFont start(family == QLatin1String("dejavu serif") ? family : QStringLiteral("Bookman Old Style"), 11);
+    start.setBold(true);
+    const QColor maroon(128, 0, 0);
+    MessageBoxWatcher watcher;
+    QStringList dialogs;
+    QColor sample;
+    watcher.onOtherModal = [&](QWidget *modal) {
+        dialogs << QString::fromLatin1(modal->metaObject()->className());
+        if (!qobject_cast<platform::FontDialog *>(modal)) {
+            static_cast<QDialog *>(modal)->reject();
+            return;
+        }
+        sample = modal->findChild<QLabel *>(QStringLiteral("sample"))->palette().color(QPalette::WindowText);
+        QWidget *target = modal->findChild<QWidget *>(field);
+        target->setFocus();
+        if (!typed.isEmpty()) {
+            if (qobject_cast<QLineEdit *>(target) || qobject_cast<QAbstractSpinBox *>(target))
+                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(target, typed);
+        }
+        // A dialog the key might open is recorded and closed (the watcher is busy with this one).
+        QTimer::singleShot(0, modal, [&dialogs, modal] {
+            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()); other && other != modal) {
+                dialogs << QString::fromLatin1(other->metaObject()->className());
+                other->reject();
+            }
+        });
+        QTest::keyClick(target, Qt::Key(key));
+        if (modal->isVisible()) // the key did not end the dialog: fail, but do not hang
+            static_cast<QDialog *>(modal)->done(-1);
+    };
+    const auto chosen = platform::chooseFont({start, maroon}, nullptr);
+    QCOMPARE(dialogs, QStringList{"folionix::platform::FontDialog"});
+    QCOMPARE(sample, maroon);
+    QCOMPARE(chosen.has_value(), accepted);
+    if (!accepted)
+        return;
+    QCOMPARE(chosen->font.family(), family);
+    QCOMPARE(chosen->font.pointSize(), size);
+    QVERIFY(chosen->font.bold());
+    QCOMPARE(chosen->font.italic(), italic);
+    QVERIFY(!chosen->font.underline() && !chosen->font.strikeOut());
+    QCOMPARE(chosen->color, maroon);
 }
 
 void TestPlatform::guardTurnsExceptionsIntoReports()

@@ -283,7 +283,7 @@ void TfCustomSettings::btnFontClick()
 {
     const QColor current = platform::paintColor(m_fontColor);
     const auto chosen = platform::chooseFont({font(), current}, this);
-    if (!chosen)
+    if (!chosen || (chosen->font == font() && chosen->color == current))
         return;
     // An unchanged colour keeps its name (a desktop colour stays one).
     if (chosen->color != current)

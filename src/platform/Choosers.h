@@ -18,9 +18,8 @@ struct FontChoice {
 // The desktop's colour dialog, starting from a colour; empty when cancelled.
 std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent);
 
-// A font dialog (face, size, style, underline and strikeout) with a text colour; empty when
-// cancelled. A face the author did not change keeps its stored name even where the system
-// shows a substitute for it.
+// The font dialog (face, size, the four styles and the text colour; FontDialog.h); empty when
+// cancelled. What the author did not change comes back as it was, a face's stored name too.
 std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent);
 
 // Tests answer the dialogs through these; an empty function restores the real dialog.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Choosers.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+
+namespace folionix::platform {
+
+// The font chooser: face, size, the four styles the settings know and the text colour, with a
+// sample in that colour. It starts from the font it is given, whatever name the system knows
+// that face by, and changes only what the author touches: OK with nothing touched gives the
+// font back as it came. Enter confirms and Esc cancels from anywhere in it.
+class FontDialog : public QDialog {
+    Q_OBJECT
+public:
+    FontDialog(const FontChoice &initial, QWidget *parent);
+
+    // The font it started from, with what the author changed.
+    FontChoice choice() const;
+
+private:
+    void familyTyped(const QString &text);
+    void familyPicked();
+    void chooseColour();
+    void showSample();
+    QString chosenFamily() const;
+
+    FontChoice m_initial;
+    QColor m_color;
+    QLineEdit *m_family = nullptr;
+    QListWidget *m_families = nullptr;
+    QSpinBox *m_size = nullptr;
+    std::array<QCheckBox *, 4> m_styles{};
+    QPushButton *m_colour = nullptr;
+    QLabel *m_sample = nullptr;
+    bool m_familyTouched = false;
+    bool m_sizeTouched = false;
+    std::array<bool, 4> m_styleTouched{};
+    bool m_colourTouched = false;
+    bool m_updating = false; // the dialog itself is changing its fields
+};
+
+} // namespace folionix::platform
