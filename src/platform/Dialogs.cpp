@@ -1,8 +1,11 @@
 #include "platform/Dialogs.h"
 
+#include "platform/OuterGeometry.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QShowEvent>
 
 namespace folionix::platform {
 
@@ -27,9 +30,30 @@ QString breakableText(const QString &text)
     return out;
 }
 
+// Centred on the screen by its outer frame, as the program's windows are, rather than over the
+// window Qt picks as its parent.
+class CentredMessageBox : public QMessageBox {
+public:
+    CentredMessageBox(Icon icon, const QString &title, const QString &text)
+        : QMessageBox(icon, title, text, QMessageBox::Ok), m_outer(new OuterGeometry(this))
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event); // the box has its final size from here on
+        if (!event->spontaneous())
+            m_outer->centreOnScreen();
+    }
+
+private:
+    OuterGeometry *m_outer;
+};
+
 void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, breakableText(text), QMessageBox::Ok);
+    CentredMessageBox box(icon, title, breakableText(text));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
