@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QFontInfo>
 #include <QTest>
 
 using namespace folionix;
@@ -127,7 +128,12 @@ void TestEditor::declaredStateAndFirstSave()
     QCOMPARE(editor->font().family(), QStringLiteral("Bookman Old Style"));
     QCOMPARE(editor->font().pointSize(), 8);
     QCOMPARE(editor->fontColor(), clWindowText);
-    QCOMPARE(test::outerGeometry(editor).size(), QSize(485, 640));
+    // The declared size where the face that draws is Bookman's (or a twin of its metrics); a
+    // wider stand-in, such as Wine's, makes the editor grow, never shrink.
+    if (QFontInfo(editor->font()).family().contains(QLatin1String("Bookman")))
+        QCOMPARE(test::outerGeometry(editor).size(), QSize(485, 640));
+    else
+        QVERIFY(test::outerGeometry(editor).size().expandedTo(QSize(485, 640)) == test::outerGeometry(editor).size());
 
     assign();
     QCOMPARE(readSettingsFile(), DeclaredFile);

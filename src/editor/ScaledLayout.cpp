@@ -43,27 +43,35 @@ ScaledLayout::ScaledLayout(QWidget *content)
     for (QWidget *widget : widgets) {
         if (widget->isWindow())
             continue;
-        m_items.append({widget, widget->geometry(), widget->width()});
+        m_items.append({widget, widget->geometry(), widget->width(), widget->height()});
         if (widget->parentWidget() == content) {
             m_declaredSize = m_declaredSize.expandedTo(
                 QSize(widget->geometry().right() + 1 + Margin, widget->geometry().bottom() + 1 + Margin));
         }
     }
-    // A label may take the width up to the first control to its right on its line.
+    // A label may take the width up to the first control to its right on its line; a wrapped
+    // one, the height down to the first control below it.
     for (Item &item : m_items) {
         if (!qobject_cast<QLabel *>(item.widget))
             continue;
+        const bool wraps = static_cast<QLabel *>(item.widget)->wordWrap();
         int right = item.widget->parentWidget()->width();
+        int bottom = item.declared.bottom() + 1;
         for (const Item &other : m_items) {
-            if (other.widget != item.widget &&
-                other.widget->parentWidget() == item.widget->parentWidget() &&
-                other.declared.left() > item.declared.left() &&
+            if (other.widget == item.widget ||
+                other.widget->parentWidget() != item.widget->parentWidget())
+                continue;
+            if (other.declared.left() > item.declared.left() &&
                 overlapsVertically(other.declared, item.declared))
                 right = qMin(right, other.declared.left());
+            if (wraps && other.declared.top() > item.declared.top() &&
+                other.declared.left() <= item.declared.right() &&
+                item.declared.left() <= other.declared.right())
+                bottom = qMin(bottom, other.declared.top());
         }
         const int room = right - item.declared.left() - Gap;
-        item.room = static_cast<QLabel *>(item.widget)->wordWrap() ? qMin(room, item.declared.width())
-                                                                    : room;
+        item.room = wraps ? qMin(room, item.declared.width()) : room;
+        item.height = bottom - item.declared.top();
     }
 }
 
@@ -78,7 +86,7 @@ qreal ScaledLayout::neededFactor(const Item &item) const
         // The wrapped text must fit the box it gets, which grows with the factor.
         qreal factor = 1.0;
         while (factor < MaxFactor &&
-               label->heightForWidth(int(item.room * factor)) > declared.height() * factor)
+               label->heightForWidth(int(item.room * factor)) > item.height * factor)
             factor += 0.02;
         return factor;
     }
@@ -105,8 +113,10 @@ qreal ScaledLayout::apply()
     m_factor = qMin(factor, MaxFactor);
     for (const Item &item : m_items) {
         QRect rect = scaled(item.declared, m_factor);
-        if (qobject_cast<QLabel *>(item.widget))
+        if (qobject_cast<QLabel *>(item.widget)) {
             rect.setWidth(qRound(item.room * m_factor));
+            rect.setHeight(qRound(item.height * m_factor));
+        }
         item.widget->setGeometry(rect);
     }
     return m_factor;

@@ -27,7 +27,8 @@ private:
     struct Item {
         QWidget *widget;
         QRect declared;
-        int room; // a label's width up to its neighbour on the right (or its parent's edge)
+        int room;   // a label's width up to its neighbour on the right (or its parent's edge)
+        int height; // a wrapped label's height down to its neighbour below
     };
     qreal neededFactor(const Item &item) const;
 

@@ -7,7 +7,7 @@ source "$here/xsession.sh"
 have_x_tools || { echo "SKIP: Xvfb, openbox, xdotool or ImageMagick missing"; exit 77; }
 
 work=$(mktemp -d)
-cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; stop_x; rm -rf "$work"; }
+cleanup() { [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; stop_x; rm -rf "$work"; }
 trap cleanup EXIT
 # Says what was waited for and what was seen, with the program's own output and a screenshot.
 fail() {

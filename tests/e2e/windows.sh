@@ -12,7 +12,7 @@ have_x_tools && command -v wine >/dev/null || { echo "SKIP: Wine, Xvfb, openbox,
 [ -f "${WINEPREFIX:-}/system.reg" ] || { echo "SKIP: no Wine prefix (run it through ./scripts/test windows)"; exit 77; }
 
 work=$(mktemp -d)
-cleanup() { [ -n "${app:-}" ] && kill "$app" 2>/dev/null; wineserver -k 2>/dev/null || true; stop_x; rm -rf "$work"; }
+cleanup() { [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; wineserver -k 2>/dev/null || true; stop_x; rm -rf "$work"; }
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
