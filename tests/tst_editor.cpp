@@ -13,6 +13,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QFontInfo>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QAccessible>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QTest>
 
 using namespace folionix;
@@ -32,13 +38,24 @@ const QByteArray DeclaredFile = "[UserFormSettings]\nFormCaption=\nLabelCaption=
 
 const QColor Lime(0, 255, 0);
 
+// In the warning about manuscripts the launcher will not find: the answer that saves.
+QAbstractButton *saveAnyway(QMessageBox *box)
+{
+    for (QAbstractButton *button : box->buttons()) {
+        if (button->text() == QLatin1String("&Save anyway"))
+            return button;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The settings editor: loading, saving, preview, keyboard, focus highlight and failures.
 class TestEditor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { test::silenceOffscreenSizeHintWarnings(); }
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -66,6 +83,12 @@ private Q_SLOTS:
     void realColourDialogIsWired();
     void shortcutOpensOneModalEditor();
     void f1OpensHelp();
+    void manuscriptMarks_data();
+    void manuscriptMarks();
+    void chooserStoresRelativeOrFull();
+    void droppedDocumentsFillFreePlaces();
+    void assignWarnsNeverBlocks_data();
+    void assignWarnsNeverBlocks();
     void hostileFilesOpenBothWindows_data();
     void hostileFilesOpenBothWindows();
 
@@ -81,6 +104,22 @@ private:
     int m_applied = 0;
     QStringList m_opened;
 };
+
+// The documents the fixtures name lie beside the program, so that saving them raises no warning.
+const QStringList Documents{"KeepersDaughter.pdf", "FogBell.pdf", "LastLight.rtf", "a", "b"};
+
+void TestEditor::initTestCase()
+{
+    test::silenceOffscreenSizeHintWarnings();
+    for (const QString &name : Documents)
+        QVERIFY(test::touch(QCoreApplication::applicationDirPath() + u'/' + name));
+}
+
+void TestEditor::cleanupTestCase()
+{
+    for (const QString &name : Documents)
+        QFile::remove(QCoreApplication::applicationDirPath() + u'/' + name);
+}
 
 void TestEditor::init()
 {
@@ -162,6 +201,7 @@ void TestEditor::textsRoundTrip()
     for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName", "edtEmailAddressOrWebSite"})
         control<QLineEdit>(name)->setText(text);
     control<QPlainTextEdit>("mmoInfo")->setPlainText(info);
+    m_boxes->answer = saveAnyway; // the text as a file name is found nowhere
     assign();
 
     openEditor();
@@ -479,7 +519,7 @@ void TestEditor::assignUpdatesLauncherAtOnce()
     m_editor->show();
     control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Five Tales"));
     control<QLineEdit>("edtMs5BtnCaption")->setText(QStringLiteral("Fifth"));
-    control<QLineEdit>("edtManuscript5FileName")->setText(QStringLiteral("Fifth.pdf"));
+    control<QLineEdit>("edtManuscript5FileName")->setText(QStringLiteral("a"));
     assign();
     QCOMPARE(launcher.windowTitle(), QStringLiteral("Five Tales"));
     QCOMPARE(launcher.manuscriptButton(5)->text(), QStringLiteral("Fifth"));
@@ -612,6 +652,149 @@ void TestEditor::f1OpensHelp()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QFile::remove(help);
     QCOMPARE(m_opened, QStringList{help});
+}
+
+void TestEditor::manuscriptMarks_data()
+{
+    // Beside the program: "Tale.pdf", "docs/Nested.pdf" and "Book.PDF" (all "tst_editor ...").
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told"); // empty: no mark at all
+    QTest::newRow("beside the program") << "tst_editor Tale.pdf" << "Found beside the program";
+    QTest::newRow("in a folder beside it") << "tst_editor docs/Nested.pdf" << "Found beside the program";
+    QTest::newRow("missing") << "tst_editor Lost.pdf" << "Not found beside the program";
+    QTest::newRow("a full path") << "{program}/tst_editor Tale.pdf" << "A full path: readers will not have it";
+    QTest::newRow("a web address") << "https://example.org/tale.pdf" << "A web address";
+    QTest::newRow("blank") << "" << "";
+    // Linux finds only the exact name; Windows finds any case, which Linux readers would not.
+    QTest::newRow("a different case") << "tst_editor book.pdf" << "{case}";
+}
+
+void TestEditor::manuscriptMarks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, told);
+    const QDir program(QCoreApplication::applicationDirPath());
+    QVERIFY(program.mkpath(QStringLiteral("tst_editor docs")));
+    for (const char *file : {"tst_editor Tale.pdf", "tst_editor docs/Nested.pdf", "tst_editor Book.PDF"})
+        QVERIFY(test::touch(program.filePath(QString::fromUtf8(file))));
+    auto remove = qScopeGuard([&] {
+        for (const char *file : {"tst_editor Tale.pdf", "tst_editor Book.PDF"})
+            QFile::remove(program.filePath(QString::fromUtf8(file)));
+        QDir(program.filePath(QStringLiteral("tst_editor docs"))).removeRecursively();
+    });
+    name.replace(QLatin1String("{program}"), program.path());
+    if (told == QLatin1String("{case}")) {
+        told = QFileInfo::exists(program.filePath(name))
+                   ? QStringLiteral("Found here, but the file is named tst_editor Book.PDF: readers on Linux will not find it")
+                   : QStringLiteral("Found only by a different case: tst_editor Book.PDF");
+    }
+    openEditor();
+    auto *field = control<QLineEdit>("edtManuscript3FileName");
+    field->setText(QStringLiteral("something else first"));
+    field->setText(name); // as the author types
+    QAction *mark = field->findChild<QAction *>(QStringLiteral("mark"));
+    QVERIFY(mark);
+    QCOMPARE(mark->isVisible(), !told.isEmpty());
+    if (!told.isEmpty()) {
+        QCOMPARE(mark->toolTip(), told);
+        QCOMPARE(field->toolTip(), told);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), told);
+    }
+}
+
+void TestEditor::chooserStoresRelativeOrFull()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    QTemporaryDir elsewhere;
+    QStringList openedIn;
+    QString next = program.filePath(QStringLiteral("tst_editor docs/Chosen.pdf"));
+    platform::setFileChooser([&](const QString &folder) {
+        openedIn << folder;
+        return next;
+    });
+    auto restore = qScopeGuard([] { platform::setFileChooser({}); });
+    openEditor();
+    auto *field = control<QLineEdit>("edtManuscript2FileName");
+    field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
+    QCOMPARE(field->text(), QStringLiteral("tst_editor docs/Chosen.pdf"));
+    QVERIFY(m_boxes->boxes.isEmpty());
+
+    next = elsewhere.filePath(QStringLiteral("Far.pdf"));
+    field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
+    QCOMPARE(field->text(), QDir::toNativeSeparators(next));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("\u201cFar.pdf\u201d is not in the program's folder, so it is kept with "
+                                        "its full path, which readers' computers will not have.\n\nCopy the "
+                                        "document into the program's folder (%1) and choose it there.")
+                             .arg(QDir::toNativeSeparators(program.path()))});
+    QCOMPARE(openedIn, QStringList({program.path(), program.path()}));
+}
+
+void TestEditor::droppedDocumentsFillFreePlaces()
+{
+    QTemporaryDir folder;
+    QList<QUrl> urls;
+    for (const char *name : {"The Keeper.pdf", "Fog.Bell.rtf", "Third.txt", "Fourth.txt"}) {
+        QVERIFY(test::touch(folder.filePath(QString::fromUtf8(name))));
+        urls << QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
+    }
+    openEditor();
+    // Places 1 and 3 are taken; place 2's caption was written already.
+    control<QLineEdit>("edtManuscript1FileName")->setText(QStringLiteral("a"));
+    control<QLineEdit>("edtManuscript3FileName")->setText(QStringLiteral("b"));
+    control<QLineEdit>("edtMs2BtnCaption")->setText(QStringLiteral("Kept caption"));
+    auto drop = [&](QWidget *target, const QList<QUrl> &dropped) {
+        QMimeData data;
+        data.setUrls(dropped);
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+        QVERIFY(event.isAccepted());
+    };
+    drop(control("edtFormCaption"), urls.mid(0, 2)); // onto a field: still the editor's to place
+    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QString());
+    QCOMPARE(control<QLineEdit>("edtManuscript2FileName")->text(), QDir::toNativeSeparators(urls[0].toLocalFile()));
+    QCOMPARE(control<QLineEdit>("edtMs2BtnCaption")->text(), QStringLiteral("Kept caption"));
+    QCOMPARE(control<QLineEdit>("edtManuscript4FileName")->text(), QDir::toNativeSeparators(urls[1].toLocalFile()));
+    QCOMPARE(control<QLineEdit>("edtMs4BtnCaption")->text(), QStringLiteral("Fog.Bell"));
+    QVERIFY(m_boxes->boxes.isEmpty());
+
+    // Two places are left (5 and 6); a third document does not fit and is named.
+    drop(m_editor.get(), urls.mid(1, 3));
+    QCOMPARE(control<QLineEdit>("edtMs5BtnCaption")->text(), QStringLiteral("Fog.Bell"));
+    QCOMPARE(control<QLineEdit>("edtMs6BtnCaption")->text(), QStringLiteral("Third"));
+    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("There are six manuscripts at most, and no free "
+                                                          "place was left for: Fourth.txt.")});
+}
+
+void TestEditor::assignWarnsNeverBlocks_data()
+{
+    QTest::addColumn<bool>("saveAnyway");
+    QTest::newRow("Save anyway: written") << true;
+    QTest::newRow("Go back: nothing written") << false;
+}
+
+void TestEditor::assignWarnsNeverBlocks()
+{
+    QFETCH(bool, saveAnyway);
+    openEditor();
+    control<QLineEdit>("edtManuscript1FileName")->setText(QStringLiteral("a"));
+    control<QLineEdit>("edtManuscript2FileName")->setText(QStringLiteral("Lost One.pdf"));
+    control<QLineEdit>("edtManuscript4FileName")->setText(QStringLiteral("lost two.pdf"));
+    m_boxes->answer = [&](QMessageBox *box) {
+        return saveAnyway ? ::saveAnyway(box) : box->escapeButton();
+    };
+    assign();
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QCOMPARE(m_boxes->boxes.first().text,
+             QStringLiteral("The launcher will not find these manuscripts:\n\n"
+                            "Manuscript 2, \u201cLost One.pdf\u201d: Not found beside the program\n"
+                            "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the program\n\nSave anyway?"));
+    QCOMPARE(m_boxes->boxes.first().defaultButton, QStringLiteral("&Go back"));
+    QCOMPARE(QFile::exists(SettingsFilePath()), saveAnyway);
+    QCOMPARE(m_editor->isVisible(), !saveAnyway);
 }
 
 void TestEditor::hostileFilesOpenBothWindows_data()

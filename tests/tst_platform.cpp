@@ -368,6 +368,8 @@ void TestPlatform::germanTranslation()
              QStringLiteral("Es wurden keine Manuskriptnamen vergeben."));
     QCOMPARE(QCoreApplication::translate("folionix", "Unable to write to %1").arg("x"),
              QStringLiteral("In x kann nicht geschrieben werden"));
+    QCOMPARE(QCoreApplication::translate("ManuscriptCheck", "Found beside the program"),
+             QStringLiteral("Neben dem Programm gefunden"));
     // The reader is told in their language when a document does not open.
     QCOMPARE(QCoreApplication::translate("folionix", "\u201c%1\u201d cannot be opened: no mail program or "
                                                      "web browser on this computer takes this address."),

@@ -109,6 +109,14 @@
 <context>
     <name>folionix</name>
     <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Choose a document</source>
+        <translation>Dokument wählen</translation>
+    </message>
+    <message>
         <source>&amp;Font:</source>
         <translation>Schrift&amp;art:</translation>
     </message>
@@ -208,6 +216,84 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
     <message>
         <source>Link: writes a new e-mail to the author, or opens the author&apos;s web page.</source>
         <translation>Verweis: schreibt eine neue E-Mail an den Autor oder öffnet seine Webseite.</translation>
+    </message>
+</context>
+<context>
+    <name>ManuscriptCheck</name>
+    <message>
+        <source>A web address</source>
+        <translation>Eine Webadresse</translation>
+    </message>
+    <message>
+        <source>A full path: readers will not have it</source>
+        <translation>Ein vollständiger Pfad: Leser haben ihn nicht</translation>
+    </message>
+    <message>
+        <source>Not found: there is no such file</source>
+        <translation>Nicht gefunden: Diese Datei gibt es nicht</translation>
+    </message>
+    <message>
+        <source>Found beside the program</source>
+        <translation>Neben dem Programm gefunden</translation>
+    </message>
+    <message>
+        <source>Found in the current folder (%1), not beside the program</source>
+        <translation>Im aktuellen Ordner (%1) gefunden, nicht neben dem Programm</translation>
+    </message>
+    <message>
+        <source>Found here, but the file is named %1: readers on Linux will not find it</source>
+        <translation>Hier gefunden, aber die Datei heißt %1: Leser unter Linux finden sie nicht</translation>
+    </message>
+    <message>
+        <source>Found only by a different case: %1</source>
+        <translation>Nur mit anderer Groß-/Kleinschreibung gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Not found beside the program</source>
+        <translation>Nicht neben dem Programm gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>folionix::TfCustomSettings</name>
+    <message>
+        <source>Choose a document...</source>
+        <translation>Dokument wählen …</translation>
+    </message>
+    <message>
+        <source>“%1” is not in the program&apos;s folder, so it is kept with its full path, which readers&apos; computers will not have.
+
+Copy the document into the program&apos;s folder (%2) and choose it there.</source>
+        <translation>„%1“ liegt nicht im Ordner des Programms und wird deshalb mit vollständigem Pfad gespeichert, den die Computer der Leser nicht haben.
+
+Kopieren Sie das Dokument in den Ordner des Programms (%2) und wählen Sie es dort.</translation>
+    </message>
+    <message>
+        <source>There are six manuscripts at most, and no free place was left for: %1.</source>
+        <translation>Es gibt höchstens sechs Manuskripte, und für diese war kein Platz mehr frei: %1.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, “%2”: %3</source>
+        <translation>Manuskript %1, „%2“: %3</translation>
+    </message>
+    <message>
+        <source>The launcher will not find these manuscripts:
+
+%1
+
+Save anyway?</source>
+        <translation>Das Startprogramm wird diese Manuskripte nicht finden:
+
+%1
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>Trotzdem &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Zurück</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys.h"
 #include "ui_FolionixCustomSettingsForm.h"
 
+#include "editor/ManuscriptCheck.h"
 #include "editor/ScaledLayout.h"
 
 #include "folionix.xpm"
@@ -18,7 +19,13 @@
 #include "glyphs/font.xpm"
 #include "glyphs/formcolor.xpm"
 
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QStyle>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -95,6 +102,9 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
             input->installEventFilter(this);
         }
     }
+    for (int number = 1; number <= ManuscriptCount; ++number)
+        equipManuscriptField(number);
+    setAcceptDrops(true);
 
     pum = new QMenu(this);
     pum->setObjectName(QStringLiteral("pum"));
@@ -223,8 +233,157 @@ void TfCustomSettings::SaveUserSettings()
     TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, values);
 }
 
+QLineEdit *TfCustomSettings::manuscriptField(int number) const
+{
+    return findChild<QLineEdit *>(QStringLiteral("edtManuscript%1FileName").arg(number));
+}
+
+QLineEdit *TfCustomSettings::captionField(int number) const
+{
+    return findChild<QLineEdit *>(QStringLiteral("edtMs%1BtnCaption").arg(number));
+}
+
+// A file-name field chooses its document from a button at its end and shows at its start what
+// the reader's launcher will make of the name, as the author types it.
+void TfCustomSettings::equipManuscriptField(int number)
+{
+    QLineEdit *edit = manuscriptField(number);
+    QAction *choose =
+        edit->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
+    choose->setObjectName(QStringLiteral("choose"));
+    choose->setToolTip(tr("Choose a document..."));
+    connect(choose, &QAction::triggered, this,
+            platform::guardedSlot([this, edit] { chooseManuscript(edit); }));
+    QAction *mark = edit->addAction(QIcon(), QLineEdit::LeadingPosition);
+    mark->setObjectName(QStringLiteral("mark"));
+    mark->setVisible(false);
+    connect(edit, &QLineEdit::textChanged, mark, [this, edit, mark] { showCheck(edit, mark); });
+}
+
+void TfCustomSettings::showCheck(QLineEdit *edit, QAction *mark)
+{
+    using V = ManuscriptCheck::Verdict;
+    const ManuscriptCheck check = CheckManuscript(edit->text());
+    QStyle::StandardPixmap icon = QStyle::SP_MessageBoxInformation;
+    switch (check.verdict) {
+    case V::Found:
+        icon = QStyle::SP_DialogApplyButton;
+        break;
+    case V::CaseRisk:
+    case V::FullPath:
+        icon = QStyle::SP_MessageBoxWarning;
+        break;
+    case V::CaseOnly:
+    case V::Missing:
+        icon = QStyle::SP_MessageBoxCritical;
+        break;
+    case V::Empty:
+    case V::Address:
+        break;
+    }
+    mark->setIcon(style()->standardIcon(icon));
+    mark->setToolTip(check.text);
+    mark->setVisible(check.verdict != V::Empty);
+    edit->setToolTip(check.text);
+    edit->setAccessibleDescription(check.text);
+}
+
+void TfCustomSettings::chooseManuscript(QLineEdit *edit)
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString path = platform::chooseFile(program, this);
+    if (path.isEmpty())
+        return;
+    bool besideProgram = false;
+    edit->setText(ManuscriptName(path, &besideProgram));
+    edit->setCursorPosition(0);
+    if (!besideProgram) {
+        platform::showInformation(
+            tr("\u201c%1\u201d is not in the program's folder, so it is kept with its full path, "
+               "which readers' computers will not have.\n\nCopy the document into the program's "
+               "folder (%2) and choose it there.")
+                .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(program)));
+    }
+}
+
+namespace {
+
+QStringList droppedFiles(const QMimeData *data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
+            files << url.toLocalFile();
+    }
+    return files;
+}
+
+} // namespace
+
+// Documents dropped from the file manager fill the next free manuscript places in order, each
+// with a caption from its name where the caption is empty.
+void TfCustomSettings::dropManuscripts(const QStringList &files)
+{
+    QStringList left;
+    int number = 1;
+    for (const QString &file : files) {
+        while (number <= ManuscriptCount && !manuscriptField(number)->text().trimmed().isEmpty())
+            ++number;
+        if (number > ManuscriptCount) {
+            left << QFileInfo(file).fileName();
+            continue;
+        }
+        manuscriptField(number)->setText(ManuscriptName(file));
+        if (captionField(number)->text().isEmpty())
+            captionField(number)->setText(QFileInfo(file).completeBaseName());
+        ++number;
+    }
+    if (!left.isEmpty()) {
+        platform::showInformation(
+            tr("There are six manuscripts at most, and no free place was left for: %1.")
+                .arg(left.join(QLatin1String(", "))));
+    }
+}
+
+void TfCustomSettings::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfCustomSettings::dropEvent(QDropEvent *event)
+{
+    const QStringList files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    platform::guarded([&] { dropManuscripts(files); });
+}
+
+// Saving is never blocked, but the author is told first which manuscripts the launcher will not
+// find, and going back is the answer Enter gives.
+bool TfCustomSettings::confirmManuscripts()
+{
+    QStringList problems;
+    for (int number = 1; number <= ManuscriptCount; ++number) {
+        const QString name = manuscriptField(number)->text();
+        const ManuscriptCheck check = CheckManuscript(name);
+        if (!check.found())
+            problems << tr("Manuscript %1, \u201c%2\u201d: %3").arg(number).arg(name, check.text);
+    }
+    if (problems.isEmpty())
+        return true;
+    return platform::ask(tr("The launcher will not find these manuscripts:\n\n%1\n\nSave anyway?")
+                             .arg(problems.join(u'\n')),
+                         tr("&Save anyway"), tr("&Go back"));
+}
+
 void TfCustomSettings::btnAssignUserSettingsClick()
 {
+    if (!confirmManuscripts())
+        return;
     SaveUserSettings();
     if (m_applyToLauncher)
         m_applyToLauncher();
@@ -243,6 +402,18 @@ void TfCustomSettings::edtFormCaptionExit(QWidget *input)
 
 bool TfCustomSettings::eventFilter(QObject *watched, QEvent *event)
 {
+    // Documents dragged over a field are the editor's to place; text is the field's.
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+        event->type() == QEvent::Drop) {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!droppedFiles(drop->mimeData()).isEmpty()) {
+            if (event->type() == QEvent::Drop)
+                dropEvent(drop);
+            else
+                drop->acceptProposedAction();
+            return true;
+        }
+    }
     auto *input = qobject_cast<QWidget *>(watched);
     if (input && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // A context menu over the field, or a dialog opened from the keyboard over the window,

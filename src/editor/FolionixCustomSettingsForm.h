@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAction;
+class QLineEdit;
 class QMenu;
 
 namespace Ui {
@@ -46,6 +47,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void btnAssignUserSettingsClick();
@@ -63,6 +66,13 @@ private:
     void setFontColor(TColor color);
     void applyFont(const QFont &font);
     void placeInScrollArea();
+    QLineEdit *manuscriptField(int number) const;
+    QLineEdit *captionField(int number) const;
+    void equipManuscriptField(int number);
+    void showCheck(QLineEdit *edit, QAction *mark);
+    void chooseManuscript(QLineEdit *edit);
+    void dropManuscripts(const QStringList &files);
+    bool confirmManuscripts();
     QWidget *field(const SettingKey &key) const;
     QString fieldText(const SettingKey &key) const;
     void setFieldText(const SettingKey &key, const QString &text);

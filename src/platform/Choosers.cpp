@@ -3,6 +3,8 @@
 #include "platform/FontDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
+#include <QFileDialog>
 
 namespace folionix::platform {
 
@@ -20,7 +22,26 @@ FontChooser &fontChooser()
     return chooser;
 }
 
+FileChooser &fileChooser()
+{
+    static FileChooser chooser;
+    return chooser;
+}
+
 } // namespace
+
+QString chooseFile(const QString &folder, QWidget *parent)
+{
+    if (fileChooser())
+        return fileChooser()(folder);
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("folionix", "Choose a document"),
+                                        folder);
+}
+
+void setFileChooser(FileChooser chooser)
+{
+    fileChooser() = std::move(chooser);
+}
 
 std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent)
 {

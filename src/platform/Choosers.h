@@ -22,10 +22,15 @@ std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent);
 // cancelled. What the author did not change comes back as it was, a face's stored name too.
 std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent);
 
+// The desktop's dialog for opening a document, starting in a folder; empty when cancelled.
+QString chooseFile(const QString &folder, QWidget *parent);
+
 // Tests answer the dialogs through these; an empty function restores the real dialog.
 using ColorChooser = std::function<std::optional<QColor>(const QColor &initial)>;
 using FontChooser = std::function<std::optional<FontChoice>(const FontChoice &initial)>;
+using FileChooser = std::function<QString(const QString &folder)>;
 void setColorChooser(ColorChooser chooser);
 void setFontChooser(FontChooser chooser);
+void setFileChooser(FileChooser chooser);
 
 } // namespace folionix::platform

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace folionix::platform {
@@ -34,8 +35,9 @@ QString breakableText(const QString &text)
 // window Qt picks as its parent.
 class CentredMessageBox : public QMessageBox {
 public:
-    CentredMessageBox(Icon icon, const QString &title, const QString &text)
-        : QMessageBox(icon, title, text, QMessageBox::Ok), m_outer(new OuterGeometry(this))
+    CentredMessageBox(Icon icon, const QString &title, const QString &text,
+                      StandardButtons buttons = QMessageBox::Ok)
+        : QMessageBox(icon, title, text, buttons), m_outer(new OuterGeometry(this))
     {
     }
 
@@ -62,6 +64,20 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 }
 
 } // namespace
+
+bool ask(const QString &text, const QString &yes, const QString &no)
+{
+    CentredMessageBox box(QMessageBox::Warning, QCoreApplication::translate("folionix", "Warning"),
+                          breakableText(text), QMessageBox::NoButton);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *first = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton *safe = box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(safe);
+    box.setEscapeButton(safe);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    return box.clickedButton() == first;
+}
 
 void showInformation(const QString &text)
 {

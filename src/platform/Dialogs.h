@@ -12,6 +12,10 @@ namespace folionix::platform {
 // text, one OK that Enter and Esc both close. Modal; returns when closed.
 void showInformation(const QString &text);
 
+// A question with two answers, the second the safe one that Enter and Esc choose; true for the
+// first.
+bool ask(const QString &text, const QString &yes, const QString &no);
+
 // The report for a failure that escaped a handler: the message with a full stop added when its
 // last character sorts after ".", under the application title, with the error icon.
 void reportError(const std::exception &error);

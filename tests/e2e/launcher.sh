@@ -57,7 +57,7 @@ Manuscript3=Three.txt
 FormColor=$00402010
 FontColor=clYellow
 INI
-touch "$work/One.pdf" "$work/Fog Bell.rtf" "$work/Three.txt"
+touch "$work/One.pdf" "$work/Fog Bell.rtf" "$work/Three.txt" "$work/Four.pdf"
 # The desktop's opener, replaced by a recorder of what it is handed.
 mkdir "$work/bin"
 printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened.log"\n' "$work" >"$work/bin/xdg-open"

@@ -24,6 +24,7 @@ public:
         QMessageBox::Icon icon;
         int buttonCount;
         bool okIsDefaultAndEscape;
+        QString defaultButton; // the text of the button Enter presses
     };
 
     MessageBoxWatcher()
@@ -38,6 +39,8 @@ public:
     std::function<void(QMessageBox *)> whileOpen;
     // Runs once for each other modal window (a dialog, the settings editor); it must close it.
     std::function<void(QWidget *)> onOtherModal;
+    // The button to press in a box of several; by default OK, else the box's escape button.
+    std::function<QAbstractButton *(QMessageBox *)> answer;
 
     QStringList texts() const
     {
@@ -64,10 +67,16 @@ private:
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         // The text as the reader reads it: without the invisible break points long words get.
         boxes.append({box->windowTitle(), QString(box->text()).remove(QChar(0x200B)), box->icon(), int(box->buttons().size()),
-                      ok && box->defaultButton() == ok && box->escapeButton() == ok});
+                      ok && box->defaultButton() == ok && box->escapeButton() == ok,
+                      box->defaultButton() ? box->defaultButton()->text() : QString()});
         if (whileOpen)
             whileOpen(box);
-        box->done(QMessageBox::Ok);
+        if (QAbstractButton *chosen = answer ? answer(box) : nullptr)
+            chosen->click();
+        else if (ok)
+            box->done(QMessageBox::Ok);
+        else if (box->escapeButton())
+            box->escapeButton()->click();
     }
 
     QTimer m_timer;

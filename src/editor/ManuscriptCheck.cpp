@@ -1,0 +1,117 @@
+#include "editor/ManuscriptCheck.h"
+
+#include "platform/Shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+
+namespace folionix {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ManuscriptCheck", text);
+}
+
+struct Walk {
+    QString real; // the name as the files spell it
+    bool exact;   // every part spelt as written
+};
+
+// Follows a relative name from a folder part by part, as the file system lists them: the
+// spelling that is there, and whether it is the one written.
+std::optional<Walk> walk(const QString &folder, const QString &relative)
+{
+    QDir dir(folder);
+    Walk result{QString(), true};
+    const QStringList parts = QDir::fromNativeSeparators(relative).split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString &part = parts[i];
+        if (part == QLatin1String(".") || part == QLatin1String("..")) {
+            if (!dir.cd(part))
+                return std::nullopt;
+            result.real += part + u'/';
+            continue;
+        }
+        const QStringList names =
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QString match;
+        if (names.contains(part)) {
+            match = part;
+        } else {
+            for (const QString &name : names) {
+                if (name.compare(part, Qt::CaseInsensitive) == 0) {
+                    match = name;
+                    result.exact = false;
+                    break;
+                }
+            }
+        }
+        if (match.isEmpty())
+            return std::nullopt;
+        result.real += match;
+        if (i + 1 < parts.size()) {
+            if (!dir.cd(match))
+                return std::nullopt;
+            result.real += u'/';
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+ManuscriptCheck CheckManuscript(const QString &name)
+{
+    using V = ManuscriptCheck::Verdict;
+    const platform::Target target = platform::resolveTarget(name);
+    switch (target.kind) {
+    case platform::Target::Kind::Nothing:
+        return {};
+    case platform::Target::Kind::Address:
+        return {V::Address, tr("A web address")};
+    case platform::Target::Kind::File:
+    case platform::Target::Kind::Missing:
+        break;
+    }
+    if (!QFileInfo(name).isRelative()) {
+        if (target.kind == platform::Target::Kind::File)
+            return {V::FullPath, tr("A full path: readers will not have it")};
+        return {V::Missing, tr("Not found: there is no such file")};
+    }
+    // Beside the program is where the reader's copy has it; the current folder the launcher
+    // looks into first is only the author's.
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &folder : {program, QDir::currentPath()}) {
+        const std::optional<Walk> found = walk(folder, name);
+        if (!found)
+            continue;
+        if (found->exact && folder == program)
+            return {V::Found, tr("Found beside the program")};
+        if (found->exact)
+            return {V::Found, tr("Found in the current folder (%1), not beside the program")
+                                  .arg(QDir::toNativeSeparators(folder))};
+        if (target.kind == platform::Target::Kind::File)
+            return {V::CaseRisk, tr("Found here, but the file is named %1: readers on Linux will "
+                                    "not find it")
+                                     .arg(found->real)};
+        return {V::CaseOnly, tr("Found only by a different case: %1").arg(found->real)};
+    }
+    return {V::Missing, tr("Not found beside the program")};
+}
+
+QString ManuscriptName(const QString &absolutePath, bool *besideProgram)
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString relative = program.relativeFilePath(absolutePath);
+    const bool inside = !relative.startsWith(QLatin1String("..")) && QFileInfo(relative).isRelative();
+    if (besideProgram)
+        *besideProgram = inside;
+    return inside ? relative : QDir::toNativeSeparators(absolutePath);
+}
+
+} // namespace folionix
