@@ -14,10 +14,12 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# What building and running needs; the X tools serve the end-to-end tests and the headless demo.
+# What building and running needs; the X tools serve the end-to-end tests and the headless demo,
+# the accessibility bus and its Python client the screen-reader test.
 FOLIONIX_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                    libgl-dev libxcb1-dev pkg-config qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-urw-base35
-                   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick)
+                   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
+                   dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 build_folionix() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QDir>
+#include <QSet>
 #include <QTest>
 
 using namespace folionix;
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void realColourDialogIsWired();
     void shortcutOpensOneModalEditor();
     void f1OpensHelp();
+    void screenReadersTellFieldsApart();
     void manuscriptMarks_data();
     void manuscriptMarks();
     void chooserStoresRelativeOrFull();
@@ -652,6 +654,35 @@ void TestEditor::f1OpensHelp()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QFile::remove(help);
     QCOMPARE(m_opened, QStringList{help});
+}
+
+// Every field is named by the label above it (and related to it); the buttons say what they do.
+void TestEditor::screenReadersTellFieldsApart()
+{
+    openEditor();
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_editor.get())->role(), QAccessible::Dialog);
+    QStringList names;
+    for (const SettingKey &key : SettingKeys) {
+        QWidget *input = key.editorControl.isEmpty() ? nullptr : control(key.editorControl.data());
+        if (!input)
+            continue;
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(input);
+        const QString name = field->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), key.editorControl.data());
+        names << name;
+        const auto labels = field->relations(QAccessible::Label);
+        QVERIFY2(!labels.isEmpty() && labels.first().first->text(QAccessible::Name) == name, key.editorControl.data());
+    }
+    QCOMPARE(names.size(), 16);
+    QCOMPARE(names.first(), QStringLiteral("What would you like the program's caption to say? (this form's caption is \"Custom Settings\")"));
+    QVERIFY(names.contains(QStringLiteral("Manuscript 4's file name")));
+    QVERIFY(names.contains(QStringLiteral("Text to display when user selects the \"Info\" button")));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 16); // no two alike
+    for (const char *button : {"btnAssignUserSettings", "btnFormColor", "btnFont"}) {
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(button));
+        QVERIFY(!face->text(QAccessible::Name).contains(u'&'));
+        QVERIFY2(!face->text(QAccessible::Description).isEmpty(), button);
+    }
 }
 
 void TestEditor::manuscriptMarks_data()

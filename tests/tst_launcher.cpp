@@ -184,6 +184,11 @@ void TestLauncher::tabOrderPutsInfoSecond()
     }
     QCOMPARE(order, QStringList({"btnManuscript1", "btnInfo", "btnManuscript2", "btnManuscript3",
                                  "btnManuscript4", "btnManuscript5", "btnManuscript6"}));
+    // The link comes after the buttons, so their declared order stays; Enter follows it.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(label()));
+    QTest::keyClick(label(), Qt::Key_Return);
+    QCOMPARE(m_opened, QStringList{QStringLiteral("mailto:")});
+    QTest::keyClick(label(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button("btnManuscript1"));
 }
 
@@ -542,6 +547,14 @@ void TestLauncher::screenReadersHearCaptionsAndPurpose()
     QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label());
     QCOMPARE(link->text(QAccessible::Name), QStringLiteral("Write to me"));
     QVERIFY(!link->text(QAccessible::Description).isEmpty());
+    // A link a screen reader can press, in a window that says how the settings open.
+    QCOMPARE(link->role(), QAccessible::Link);
+    QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_opened, QStringList{QStringLiteral("mailto:")});
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("Ctrl+Alt+W")));
     QVERIFY(!QAccessible::queryAccessibleInterface(button("btnInfo"))->text(QAccessible::Description).isEmpty());
     QCOMPARE(plainCaption(QStringLiteral("a && b &c &")), QStringLiteral("a & b c &"));
 }

@@ -1,5 +1,6 @@
 #include "editor/FolionixCustomSettingsForm.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Choosers.h"
 #include "platform/Dialogs.h"
 #include "platform/OuterGeometry.h"
@@ -92,6 +93,12 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     setFormColor(clBtnFace);
     setFontColor(clWindowText);
     applyFont(font());
+    // Each field is named by its label (the labels are its buddies); the buttons say what they do.
+    platform::setAccessibleRole(this, QAccessible::Dialog);
+    ui->btnFormColor->setAccessibleDescription(tr("Chooses the colour of the launcher's window."));
+    ui->btnFont->setAccessibleDescription(tr("Chooses the launcher's font and the colour of its text."));
+    ui->btnAssignUserSettings->setAccessibleDescription(
+        tr("Saves every setting, and the launcher shows them at once."));
     ui->btnAssignUserSettings->setIcon(platform::glyphIcon(assign_xpm));
     ui->btnFormColor->setIcon(platform::glyphIcon(formcolor_xpm));
     ui->btnFont->setIcon(platform::glyphIcon(font_xpm));
@@ -251,7 +258,8 @@ void TfCustomSettings::equipManuscriptField(int number)
     QAction *choose =
         edit->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
     choose->setObjectName(QStringLiteral("choose"));
-    choose->setToolTip(tr("Choose a document..."));
+    choose->setText(tr("Choose a document..."));
+    choose->setToolTip(choose->text());
     connect(choose, &QAction::triggered, this,
             platform::guardedSlot([this, edit] { chooseManuscript(edit); }));
     QAction *mark = edit->addAction(QIcon(), QLineEdit::LeadingPosition);
@@ -282,6 +290,7 @@ void TfCustomSettings::showCheck(QLineEdit *edit, QAction *mark)
         break;
     }
     mark->setIcon(style()->standardIcon(icon));
+    mark->setText(check.text);
     mark->setToolTip(check.text);
     mark->setVisible(check.verdict != V::Empty);
     edit->setToolTip(check.text);

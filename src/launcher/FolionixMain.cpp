@@ -4,6 +4,7 @@
 #include "launcher/FolionixConst.h"
 #include "launcher/FolionixUtils.h"
 #include "platform/Dialogs.h"
+#include "platform/Accessibility.h"
 #include "platform/OuterGeometry.h"
 #include "platform/Shell.h"
 #include "platform/Widgets.h"
@@ -117,6 +118,9 @@ void TfFolionixMain::describeForScreenReaders()
     ui->btnInfo->setAccessibleDescription(tr("Shows a note from the author."));
     ui->lblemailAuthor->setAccessibleDescription(
         tr("Link: writes a new e-mail to the author, or opens the author's web page."));
+    // The one way to the author's settings, told where a screen reader looks first.
+    platform::setAccessibleRole(this, QAccessible::Window);
+    setAccessibleDescription(tr("The author's manuscripts. Ctrl+Alt+W opens the settings, F1 the help."));
 }
 
 void TfFolionixMain::FormCreate()
@@ -137,6 +141,16 @@ void TfFolionixMain::showEvent(QShowEvent *event)
         if (!m_shownBefore) {
             m_shownBefore = true;
             m_outer->centreOnScreen();
+            // The first visible control in tab order (the link, last in it, never is first).
+            const std::array<QWidget *, 7> order = {ui->btnManuscript1, ui->btnInfo, ui->btnManuscript2,
+                                                    ui->btnManuscript3, ui->btnManuscript4,
+                                                    ui->btnManuscript5, ui->btnManuscript6};
+            for (QWidget *control : order) {
+                if (!control->isHidden()) {
+                    control->setFocus(Qt::TabFocusReason);
+                    break;
+                }
+            }
         }
     }
     QWidget::showEvent(event);

@@ -2,10 +2,26 @@
 
 #include "launcher/CaptionButton.h"
 
+#include "platform/Accessibility.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace folionix {
+
+LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    platform::setAccessibleRole(this, QAccessible::Link);
+}
+
+void LinkLabel::click()
+{
+    Q_EMIT clicked();
+}
 
 void LinkLabel::paintEvent(QPaintEvent *)
 {
@@ -13,8 +29,32 @@ void LinkLabel::paintEvent(QPaintEvent *)
     painter.setClipRect(contentsRect());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.setFont(font());
-    painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                     fittedCaption(text(), fontMetrics(), contentsRect().width()));
+    const QString shown = fittedCaption(text(), fontMetrics(), contentsRect().width());
+    const int flags = int(alignment()) | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    painter.drawText(contentsRect(), flags, shown);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(contentsRect(), flags, shown).adjusted(-1, 0, 1, 0) & rect();
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent *event)
