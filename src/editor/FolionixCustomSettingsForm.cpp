@@ -1,6 +1,7 @@
 #include "editor/FolionixCustomSettingsForm.h"
 
 #include "platform/Accessibility.h"
+#include "platform/Artwork.h"
 #include "platform/Choosers.h"
 #include "platform/Dialogs.h"
 #include "platform/OuterGeometry.h"
@@ -15,10 +16,6 @@
 #include "editor/ManuscriptCheck.h"
 #include "editor/ScaledLayout.h"
 
-#include "folionix.xpm"
-#include "glyphs/assign.xpm"
-#include "glyphs/font.xpm"
-#include "glyphs/formcolor.xpm"
 
 #include <QAction>
 #include <QDir>
@@ -83,7 +80,7 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
 {
     ui->setupUi(this);
     platform::useMinimisableTitleBar(this);
-    setWindowIcon(QIcon(QPixmap(folionix_xpm)));
+    setWindowIcon(platform::artIcon(platform::Art::Book));
     placeInScrollArea();
     m_outer = new platform::OuterGeometry(this);
     m_outer->resize(OuterSize);
@@ -99,9 +96,9 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     ui->btnFont->setAccessibleDescription(tr("Chooses the launcher's font and the colour of its text."));
     ui->btnAssignUserSettings->setAccessibleDescription(
         tr("Saves every setting, and the launcher shows them at once."));
-    ui->btnAssignUserSettings->setIcon(platform::glyphIcon(assign_xpm));
-    ui->btnFormColor->setIcon(platform::glyphIcon(formcolor_xpm));
-    ui->btnFont->setIcon(platform::glyphIcon(font_xpm));
+    ui->btnAssignUserSettings->setIcon(platform::artIcon(platform::Art::Assign));
+    ui->btnFormColor->setIcon(platform::artIcon(platform::Art::FormColor));
+    ui->btnFont->setIcon(platform::artIcon(platform::Art::Font));
 
     for (const SettingKey &key : SettingKeys) {
         if (QWidget *input = field(key)) {

@@ -5,6 +5,7 @@
 #include "launcher/FolionixUtils.h"
 #include "platform/Dialogs.h"
 #include "platform/Accessibility.h"
+#include "platform/Artwork.h"
 #include "platform/OuterGeometry.h"
 #include "platform/Shell.h"
 #include "platform/Widgets.h"
@@ -14,8 +15,6 @@
 #include "settings/SettingsKeys.h"
 #include "ui_FolionixMain.h"
 
-#include "folionix.xpm"
-#include "glyphs/info.xpm"
 
 #include <QMenu>
 #include <QShowEvent>
@@ -57,13 +56,13 @@ TfFolionixMain::TfFolionixMain(QWidget *parent)
                            ui->btnManuscript4, ui->btnManuscript5, ui->btnManuscript6};
 
     platform::useMinimisableTitleBar(this);
-    setWindowIcon(QIcon(QPixmap(folionix_xpm)));
+    setWindowIcon(platform::artIcon(platform::Art::Book));
     m_outer = new platform::OuterGeometry(this);
     m_outer->resize(QSize(OuterWidth, MaxOuterHeight));
     setFormColor(clCream);
     platform::setTextColor(this, clWindowText);
     platform::setTextColor(ui->lblemailAuthor, clBlack);
-    ui->btnInfo->setIcon(platform::glyphIcon(info_xpm));
+    ui->btnInfo->setIcon(platform::artIcon(platform::Art::Info));
     ui->btnInfo->setIconSize(QSize(16, 16));
     describeForScreenReaders();
 

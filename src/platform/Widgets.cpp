@@ -5,20 +5,9 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPixmap>
 #include <QWidget>
 
 namespace folionix::platform {
-
-QIcon glyphIcon(const char *const xpm[])
-{
-    const QPixmap glyph(xpm);
-    const int side = glyph.height();
-    QIcon icon;
-    icon.addPixmap(glyph.copy(0, 0, side, side), QIcon::Normal);
-    icon.addPixmap(glyph.copy(side, 0, side, side), QIcon::Disabled);
-    return icon;
-}
 
 void setBackgroundColor(QWidget *widget, quint32 storedColor, QPalette::ColorRole role)
 {

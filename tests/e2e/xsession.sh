@@ -32,7 +32,7 @@ start_x() {
     X_DIR=$(mktemp -d)
     mkdir -m 700 "$X_DIR/runtime"
     export XDG_RUNTIME_DIR="$X_DIR/runtime"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$X_DIR/display" 2>"$X_DIR/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$X_DIR/display" 2>"$X_DIR/xvfb.log" &
     XVFB_PID=$!
     if ! wait_until "$E2E_DEADLINE" test -s "$X_DIR/display"; then
         echo "start_x: Xvfb named no display within ${E2E_DEADLINE}s; its log:" >&2
