@@ -12,9 +12,9 @@ install(TARGETS folionix RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/demo/folionix.INI ${CMAKE_SOURCE_DIR}/demo/KeepersDaughter.pdf
               ${CMAKE_SOURCE_DIR}/demo/FogBell.rtf ${CMAKE_SOURCE_DIR}/demo/LastLight.txt
               ${CMAKE_SOURCE_DIR}/demo/FolionixHelp.rtf
-              ${CMAKE_SOURCE_DIR}/resources/folionix.desktop
         DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/folionix-256.png DESTINATION . RENAME folionix.png)
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/resources/install-menu-entry DESTINATION .)
 install(CODE "file(WRITE \"\${CMAKE_INSTALL_PREFIX}/qt.conf\" \"[Paths]\\nPrefix=.\\nLibraries=lib\\nPlugins=plugins\\n\")")
 
 get_target_property(FOLIONIX_QT_CORE Qt6::Core IMPORTED_LOCATION_RELEASE)

@@ -19,7 +19,7 @@ ensure_packages() {
 FOLIONIX_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                    libgl-dev libxcb1-dev pkg-config qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-urw-base35
                    xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
-                   dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+                   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils)
 
 build_folionix() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
