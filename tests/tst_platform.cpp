@@ -8,6 +8,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QDialog>
 #include <QAbstractSpinBox>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void systemColorsFollowPalette();
     void plainColorsPaintTheirBytes();
     void germanTranslation();
+    void everyLanguageWhole_data();
+    void everyLanguageWhole();
 };
 
 void TestPlatform::storedShortcuts_data()
@@ -381,6 +384,37 @@ void TestPlatform::germanTranslation()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+void TestPlatform::everyLanguageWhole_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("editorTitle"); // the program's own
+    QTest::addColumn<QString>("cancel");      // Qt's, for its dialogs
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QString::fromUtf8("Réglages personnalisés") << "Annuler";
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QString::fromUtf8("Configuración personalizada") << "Cancelar";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("Impostazioni personalizzate") << "Annulla";
+    QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands) << QStringLiteral("Eigen instellingen") << "Annuleren";
+    QTest::newRow("Portuguese, Brazil") << QLocale(QLocale::Portuguese, QLocale::Brazil) << QString::fromUtf8("Configurações personalizadas") << "Cancelar";
+    QTest::newRow("Portuguese, Portugal") << QLocale(QLocale::Portuguese, QLocale::Portugal) << QString::fromUtf8("Configurações personalizadas") << "Cancelar";
+    QTest::newRow("Swedish: English") << QLocale(QLocale::Swedish, QLocale::Sweden) << "Custom Settings" << "Cancel";
+}
+
+// Each language the program has comes with Qt's own translation of its dialogs, and no other.
+void TestPlatform::everyLanguageWhole()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, editorTitle);
+    QFETCH(QString, cancel);
+    auto removeAll = qScopeGuard([] {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    });
+    QCOMPARE(platform::installTranslations(locale), editorTitle != QLatin1String("Custom Settings"));
+    QCOMPARE(QCoreApplication::translate("TfCustomSettings", "Custom Settings"), editorTitle);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -12,11 +12,6 @@ namespace folionix {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ManuscriptCheck", text);
-}
-
 struct Walk {
     QString real; // the name as the files spell it
     bool exact;   // every part spelt as written
@@ -73,15 +68,17 @@ ManuscriptCheck CheckManuscript(const QString &name)
     case platform::Target::Kind::Nothing:
         return {};
     case platform::Target::Kind::Address:
-        return {V::Address, tr("A web address")};
+        return {V::Address, QCoreApplication::translate("ManuscriptCheck", "A web address")};
     case platform::Target::Kind::File:
     case platform::Target::Kind::Missing:
         break;
     }
     if (!QFileInfo(name).isRelative()) {
         if (target.kind == platform::Target::Kind::File)
-            return {V::FullPath, tr("A full path: readers will not have it")};
-        return {V::Missing, tr("Not found: there is no such file")};
+            return {V::FullPath, QCoreApplication::translate(
+                                     "ManuscriptCheck", "A full path: readers will not have it")};
+        return {V::Missing,
+                QCoreApplication::translate("ManuscriptCheck", "Not found: there is no such file")};
     }
     // Beside the program is where the reader's copy has it; the current folder the launcher
     // looks into first is only the author's.
@@ -91,24 +88,33 @@ ManuscriptCheck CheckManuscript(const QString &name)
         if (!found)
             continue;
         if (found->exact && folder == program)
-            return {V::Found, tr("Found beside the program")};
+            return {V::Found,
+                    QCoreApplication::translate("ManuscriptCheck", "Found beside the program")};
         if (found->exact)
-            return {V::Found, tr("Found in the current folder (%1), not beside the program")
+            return {V::Found, QCoreApplication::translate(
+                                  "ManuscriptCheck",
+                                  "Found in the current folder (%1), not beside the program")
                                   .arg(QDir::toNativeSeparators(folder))};
         if (target.kind == platform::Target::Kind::File)
-            return {V::CaseRisk, tr("Found here, but the file is named %1: readers on Linux will "
-                                    "not find it")
+            return {V::CaseRisk, QCoreApplication::translate(
+                                     "ManuscriptCheck",
+                                     "Found here, but the file is named %1: readers on Linux will "
+                                     "not find it")
                                      .arg(found->real)};
-        return {V::CaseOnly, tr("Found only by a different case: %1").arg(found->real)};
+        return {V::CaseOnly,
+                QCoreApplication::translate("ManuscriptCheck", "Found only by a different case: %1")
+                    .arg(found->real)};
     }
-    return {V::Missing, tr("Not found beside the program")};
+    return {V::Missing,
+            QCoreApplication::translate("ManuscriptCheck", "Not found beside the program")};
 }
 
 QString ManuscriptName(const QString &absolutePath, bool *besideProgram)
 {
     const QDir program(QCoreApplication::applicationDirPath());
     const QString relative = program.relativeFilePath(absolutePath);
-    const bool inside = !relative.startsWith(QLatin1String("..")) && QFileInfo(relative).isRelative();
+    const bool inside =
+        !relative.startsWith(QLatin1String("..")) && QFileInfo(relative).isRelative();
     if (besideProgram)
         *besideProgram = inside;
     return inside ? relative : QDir::toNativeSeparators(absolutePath);

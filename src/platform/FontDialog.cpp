@@ -19,11 +19,6 @@ namespace folionix::platform {
 
 namespace {
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("folionix", text);
-}
-
 // The point sizes the settings can show (larger ones are kept as stored, not offered).
 constexpr int MaxPointSize = 144;
 
@@ -37,8 +32,10 @@ struct Style {
 const std::array<Style, 4> Styles = {{
     {"bold", QT_TRANSLATE_NOOP("folionix", "&Bold"), &QFont::bold, &QFont::setBold},
     {"italic", QT_TRANSLATE_NOOP("folionix", "&Italic"), &QFont::italic, &QFont::setItalic},
-    {"underline", QT_TRANSLATE_NOOP("folionix", "&Underline"), &QFont::underline, &QFont::setUnderline},
-    {"strikeout", QT_TRANSLATE_NOOP("folionix", "S&trikeout"), &QFont::strikeOut, &QFont::setStrikeOut},
+    {"underline", QT_TRANSLATE_NOOP("folionix", "&Underline"), &QFont::underline,
+     &QFont::setUnderline},
+    {"strikeout", QT_TRANSLATE_NOOP("folionix", "S&trikeout"), &QFont::strikeOut,
+     &QFont::setStrikeOut},
 }};
 
 // Installed families by the names a settings file would hold: the foundry Qt adds where two
@@ -66,9 +63,9 @@ void showSwatch(QPushButton *button, const QColor &color)
 FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     : QDialog(parent), m_initial(initial), m_color(initial.color)
 {
-    setWindowTitle(translated("Font"));
+    setWindowTitle(QCoreApplication::translate("folionix", "Font"));
 
-    auto *familyLabel = new QLabel(translated("&Font:"), this);
+    auto *familyLabel = new QLabel(QCoreApplication::translate("folionix", "&Font:"), this);
     m_family = new QLineEdit(initial.font.family(), this);
     m_family->setObjectName(QStringLiteral("family"));
     familyLabel->setBuddy(m_family);
@@ -84,17 +81,18 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     if (!current.isEmpty())
         m_families->setCurrentItem(current.first());
 
-    auto *sizeLabel = new QLabel(translated("&Size:"), this);
+    auto *sizeLabel = new QLabel(QCoreApplication::translate("folionix", "&Size:"), this);
     m_size = new QSpinBox(this);
     m_size->setObjectName(QStringLiteral("size"));
     m_size->setRange(1, MaxPointSize);
     m_size->setValue(qBound(1, initial.font.pointSize(), MaxPointSize));
     sizeLabel->setBuddy(m_size);
 
-    auto *effects = new QGroupBox(translated("Style"), this);
+    auto *effects = new QGroupBox(QCoreApplication::translate("folionix", "Style"), this);
     auto *effectsLayout = new QVBoxLayout(effects);
     for (size_t i = 0; i < Styles.size(); ++i) {
-        m_styles[i] = new QCheckBox(translated(Styles[i].caption), effects);
+        m_styles[i] =
+            new QCheckBox(QCoreApplication::translate("folionix", Styles[i].caption), effects);
         m_styles[i]->setObjectName(QLatin1String(Styles[i].name));
         m_styles[i]->setChecked((initial.font.*Styles[i].get)());
         effectsLayout->addWidget(m_styles[i]);
@@ -104,13 +102,13 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
         });
     }
 
-    m_colour = new QPushButton(translated("Text &colour..."), this);
+    m_colour = new QPushButton(QCoreApplication::translate("folionix", "Text &colour..."), this);
     m_colour->setObjectName(QStringLiteral("colour"));
     // Enter on any field, this button included, confirms the dialog.
     m_colour->setAutoDefault(false);
     showSwatch(m_colour, m_color);
 
-    m_sample = new QLabel(translated("AaBbYyZz 123"), this);
+    m_sample = new QLabel(QCoreApplication::translate("folionix", "AaBbYyZz 123"), this);
     m_sample->setObjectName(QStringLiteral("sample"));
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setFrameShape(QFrame::StyledPanel);

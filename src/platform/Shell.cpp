@@ -18,36 +18,39 @@ OpenHandler &openHandler()
     return handler;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("folionix", text);
-}
-
 void reportMissing(const QString &name, const QStringList &lookedIn)
 {
-    showInformation(tr("\u201c%1\u201d cannot be opened: there is no such file.\n\n"
-                       "It was looked for here:\n%2\n\n"
-                       "The documents belong in the folder of this program. Ask the author for "
-                       "the complete folder.")
+    showInformation(QCoreApplication::translate(
+                        "folionix",
+                        "\u201c%1\u201d cannot be opened: there is no such file.\n\n"
+                        "It was looked for here:\n%2\n\n"
+                        "The documents belong in the folder of this program. Ask the author for "
+                        "the complete folder.")
                         .arg(name, lookedIn.join(u'\n')));
 }
 
 void reportFailure(const QString &name, bool isFile, detail::OpenFailure failure)
 {
     if (failure == detail::OpenFailure::NoOpener) {
-        showInformation(tr("\u201c%1\u201d cannot be opened: this computer has no way to hand "
-                           "documents and addresses to other programs (the program xdg-open is "
-                           "missing).\n\nInstall the desktop's utilities (xdg-utils), then try "
-                           "again.")
+        showInformation(QCoreApplication::translate(
+                            "folionix",
+                            "\u201c%1\u201d cannot be opened: this computer has no way to hand "
+                            "documents and addresses to other programs (the program xdg-open is "
+                            "missing).\n\nInstall the desktop's utilities (xdg-utils), then try "
+                            "again.")
                             .arg(name));
     } else if (isFile) {
-        showInformation(tr("\u201c%1\u201d cannot be opened: no program on this computer opens "
-                           "this type of file.\n\nInstall a program for such files, then try "
-                           "again.")
+        showInformation(QCoreApplication::translate(
+                            "folionix",
+                            "\u201c%1\u201d cannot be opened: no program on this computer opens "
+                            "this type of file.\n\nInstall a program for such files, then try "
+                            "again.")
                             .arg(name));
     } else {
-        showInformation(tr("\u201c%1\u201d cannot be opened: no mail program or web browser on "
-                           "this computer takes this address.")
+        showInformation(QCoreApplication::translate(
+                            "folionix",
+                            "\u201c%1\u201d cannot be opened: no mail program or web browser on "
+                            "this computer takes this address.")
                             .arg(name));
     }
 }
