@@ -22,29 +22,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/app.log" ] && { echo "the program said:" >&2; cat "$work/app.log" >&2; }
-    exit 1
-}
-
 cp "$1" "$work/folionix"
-cat >"$work/folionix.INI" <<'INI'
-[UserFormSettings]
-FormCaption=E2E Tales
-LabelCaption=Write to me
-EmailOrURL=author@example.org
-Button1=One
-Button2=Two words
-Button3=Three
-Manuscript1=One.pdf
-Manuscript2=Fog Bell.rtf
-Manuscript3=Three.txt
-INI
-touch "$work/One.pdf" "$work/Fog Bell.rtf" "$work/Three.txt"
-mkdir "$work/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened.log"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+write_test_book "$work"
 
 start_x || fail "no X server with a window manager (see above)"
 "$launcher" --launch-immediately >"$work/bus.log" 2>&1 &

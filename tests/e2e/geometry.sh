@@ -13,17 +13,6 @@ have_x_tools && command -v wmctrl >/dev/null || { echo "SKIP: Xvfb, openbox, xdo
 work=$(mktemp -d)
 cleanup() { stop_app; stop_x; rm -rf "$work"; }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        echo "all named windows (id, name, map state, WM_STATE, _NET_WM_STATE):" >&2
-        window_report >&2
-        screenshot /tmp/folionix-geometry-failure.png 2>/dev/null && echo "screenshot: /tmp/folionix-geometry-failure.png" >&2
-    fi
-    [ -s "$work/app.log" ] && { echo "the program said:" >&2; cat "$work/app.log" >&2; }
-    exit 1
-}
-
 cp "$1" "$work/folionix"
 touch "$work/One.pdf" "$work/Two.pdf" "$work/Three.pdf"
 write_settings() { # caption, then the lines after it

@@ -9,25 +9,6 @@ have_x_tools || { echo "SKIP: Xvfb, openbox, xdotool or ImageMagick missing"; ex
 work=$(mktemp -d)
 cleanup() { [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; stop_x; rm -rf "$work"; }
 trap cleanup EXIT
-# Says what was waited for and what was seen, with the program's own output and a screenshot.
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        echo "visible windows: $(visible_windows)" >&2
-        echo "all named windows (id, name, map state, WM_STATE, _NET_WM_STATE):" >&2
-        window_report >&2
-        screenshot /tmp/folionix-e2e-failure.png 2>/dev/null && echo "screenshot: /tmp/folionix-e2e-failure.png" >&2
-    fi
-    [ -s "$work/app.log" ] && { echo "the program said:" >&2; cat "$work/app.log" >&2; }
-    if [ -n "${app:-}" ] && kill -0 "$app" 2>/dev/null; then
-        echo "the program is running; where it is:" >&2
-        command -v gdb >/dev/null && timeout 60 gdb -p "$app" -batch -ex "thread apply all bt" 2>&1 | grep -E '^#|^Thread' >&2
-    else
-        echo "the program is not running" >&2
-    fi
-    exit 1
-}
-
 pixel_is() {
     local pixel
     pixel=$(screen_pixel "$1" "$2")
@@ -43,25 +24,9 @@ area_has_colour() {
 }
 
 cp "$1" "$work/folionix"
-cat >"$work/folionix.INI" <<'INI'
-[UserFormSettings]
-FormCaption=E2E Tales
-LabelCaption=Write to me
-EmailOrURL=author@example.org
-Button1=One
-Button2=Two words
-Button3=Three
-Manuscript1=One.pdf
-Manuscript2=Fog Bell.rtf
-Manuscript3=Three.txt
-FormColor=$00402010
-FontColor=clYellow
-INI
-touch "$work/One.pdf" "$work/Fog Bell.rtf" "$work/Three.txt" "$work/Four.pdf"
-# The desktop's opener, replaced by a recorder of what it is handed.
-mkdir "$work/bin"
-printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened.log"\n' "$work" >"$work/bin/xdg-open"
-chmod +x "$work/bin/xdg-open"
+write_test_book "$work"
+printf 'FormColor=$00402010\nFontColor=clYellow\n' >>"$work/folionix.INI"
+touch "$work/Four.pdf"
 
 start_x || fail "no X server with a window manager (see above)"
 (cd "$work" && PATH="$work/bin:$PATH" exec ./folionix >"$work/app.log" 2>&1) &

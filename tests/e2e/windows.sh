@@ -14,17 +14,6 @@ have_x_tools && command -v wine >/dev/null || { echo "SKIP: Wine, Xvfb, openbox,
 work=$(mktemp -d)
 cleanup() { [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; wineserver -k 2>/dev/null || true; stop_x; rm -rf "$work"; }
 trap cleanup EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        echo "all named windows (id, name, map state, WM_STATE, _NET_WM_STATE):" >&2
-        window_report >&2
-        screenshot /tmp/folionix-wine-failure.png 2>/dev/null && echo "screenshot: /tmp/folionix-wine-failure.png" >&2
-    fi
-    [ -s "$work/app.log" ] && { echo "the program said:" >&2; cat "$work/app.log" >&2; }
-    exit 1
-}
-
 ship=$work/ship
 mkdir -p "$ship" "$work/elsewhere"
 cp "$1" "$ship/folionix.exe"

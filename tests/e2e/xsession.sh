@@ -134,3 +134,41 @@ screen_pixel() {
 screenshot() {
     xwd -root -silent | convert xwd:- "$1"
 }
+
+# Says what was waited for and what was seen: the windows, a screenshot, the program's own output
+# (in $work/app.log) and, while it still runs (pid in $app), where it is. Then ends the script.
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "all named windows (id, name, map state, WM_STATE, _NET_WM_STATE):" >&2
+        window_report >&2
+        screenshot /tmp/folionix-e2e-failure.png 2>/dev/null && echo "screenshot: /tmp/folionix-e2e-failure.png" >&2
+    fi
+    [ -s "${work:-}/app.log" ] && { echo "the program said:" >&2; cat "$work/app.log" >&2; }
+    if [ -n "${app:-}" ] && kill -0 "$app" 2>/dev/null; then
+        echo "the program is running; where it is:" >&2
+        command -v gdb >/dev/null && timeout 60 gdb -p "$app" -batch -ex "thread apply all bt" 2>&1 | grep -E '^#|^Thread' >&2
+    fi
+    exit 1
+}
+
+# The book the launcher scripts use, in a folder: three manuscripts, an address, and a
+# recording xdg-open in <folder>/bin that writes what it is handed to <folder>/opened.log.
+write_test_book() {
+    cat >"$1/folionix.INI" <<'INI'
+[UserFormSettings]
+FormCaption=E2E Tales
+LabelCaption=Write to me
+EmailOrURL=author@example.org
+Button1=One
+Button2=Two words
+Button3=Three
+Manuscript1=One.pdf
+Manuscript2=Fog Bell.rtf
+Manuscript3=Three.txt
+INI
+    touch "$1/One.pdf" "$1/Fog Bell.rtf" "$1/Three.txt"
+    mkdir -p "$1/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened.log"\n' "$1" >"$1/bin/xdg-open"
+    chmod +x "$1/bin/xdg-open"
+}
