@@ -34,8 +34,15 @@ void TestFaults::killDuringSavesLeavesWholeFile()
     QRandomGenerator random(1211);
     for (int round = 0; round < 25; ++round) {
         QProcess writer;
-        writer.start(writerProgram(), {QStringLiteral("loop"), path, QString::number(size)});
-        QVERIFY(writer.waitForStarted());
+        const QStringList args{QStringLiteral("loop"), path, QString::number(size)};
+        writer.start(writerProgram(), args);
+        if (!writer.waitForStarted()) {
+            // Seen once under Wine, right after a kill: the helper is started a second time.
+            qWarning("round %d: the writer did not start (%s); starting it again", round,
+                     qPrintable(writer.errorString()));
+            writer.start(writerProgram(), args);
+        }
+        QVERIFY2(writer.waitForStarted(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(writer.errorString())));
         // Let a random number of saves complete, then kill in the middle of the next one.
         const int saves = 1 + random.bounded(4);
         int done = 0;
