@@ -56,6 +56,22 @@ void clearLeftoverTemporaries(const QString &resolvedPath)
     }
 }
 
+std::optional<QByteArray> readAtMost(qint64 size, const std::function<qint64(char *, qint64)> &readSome)
+{
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const qint64 n = readSome(bytes.data() + got, bytes.size() - got);
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
 } // namespace detail
 
 } // namespace folionix::platform

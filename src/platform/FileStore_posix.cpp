@@ -102,20 +102,16 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
         return {Status::Unusable, {}};
 
     // Never past the reported size: a pseudo-file that reports none may never end.
-    QByteArray bytes(qsizetype(info.st_size), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {Status::Unusable, {}};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return {Status::Read, bytes};
+    const auto bytes = detail::readAtMost(info.st_size, [&fd](char *into, qint64 wanted) {
+        ssize_t n = 0;
+        do {
+            n = ::read(fd.get(), into, size_t(wanted));
+        } while (n < 0 && errno == EINTR);
+        return qint64(n);
+    });
+    if (!bytes)
+        return {Status::Unusable, {}};
+    return {Status::Read, *bytes};
 }
 
 bool mayReplaceFile(const QString &resolvedPath)

@@ -102,18 +102,13 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
     if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
         size.QuadPart > maxSize)
         return {Status::Unusable, {}};
-    QByteArray bytes(qsizetype(size.QuadPart), Qt::Uninitialized);
-    qsizetype got = 0;
-    while (got < bytes.size()) {
+    const auto bytes = detail::readAtMost(size.QuadPart, [&file](char *into, qint64 wanted) {
         DWORD n = 0;
-        if (!ReadFile(file.get(), bytes.data() + got, DWORD(bytes.size() - got), &n, nullptr))
-            return {Status::Unusable, {}};
-        if (n == 0)
-            break;
-        got += n;
-    }
-    bytes.truncate(got);
-    return {Status::Read, bytes};
+        return ReadFile(file.get(), into, DWORD(wanted), &n, nullptr) ? qint64(n) : qint64(-1);
+    });
+    if (!bytes)
+        return {Status::Unusable, {}};
+    return {Status::Read, *bytes};
 }
 
 bool mayReplaceFile(const QString &resolvedPath)
