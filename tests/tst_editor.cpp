@@ -824,6 +824,7 @@ void TestEditor::assignWarnsNeverBlocks()
                             "Manuscript 2, \u201cLost One.pdf\u201d: Not found beside the program\n"
                             "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the program\n\nSave anyway?"));
     QCOMPARE(m_boxes->boxes.first().defaultButton, QStringLiteral("&Go back"));
+    QCOMPARE(m_boxes->boxes.first().format, Qt::PlainText);
     QCOMPARE(QFile::exists(SettingsFilePath()), saveAnyway);
     QCOMPARE(m_editor->isVisible(), !saveAnyway);
 }

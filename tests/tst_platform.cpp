@@ -116,6 +116,7 @@ void TestPlatform::informationBox()
     const auto &box = watcher.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Information"));
     QCOMPARE(box.text, QStringLiteral("<b>Tom & Jerry</b>"));
+    QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(box.okIsDefaultAndEscape);

@@ -31,14 +31,17 @@ QString breakableText(const QString &text)
     return out;
 }
 
-// Centred on the screen by its outer frame, as the program's windows are, rather than over the
-// window Qt picks as its parent.
+// Every box of the program: its text plain and wrapped, modal to the whole program, and centred
+// on the screen by its outer frame, as the program's windows are, rather than over the window Qt
+// picks as its parent.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(Icon icon, const QString &title, const QString &text,
                       StandardButtons buttons = QMessageBox::Ok)
-        : QMessageBox(icon, title, text, buttons), m_outer(new OuterGeometry(this))
+        : QMessageBox(icon, title, breakableText(text), buttons), m_outer(new OuterGeometry(this))
     {
+        setTextFormat(Qt::PlainText);
+        setWindowModality(Qt::ApplicationModal);
     }
 
 protected:
@@ -55,11 +58,9 @@ private:
 
 void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    CentredMessageBox box(icon, title, breakableText(text));
-    box.setTextFormat(Qt::PlainText);
+    CentredMessageBox box(icon, title, text);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
@@ -68,13 +69,11 @@ void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 bool ask(const QString &text, const QString &yes, const QString &no)
 {
     CentredMessageBox box(QMessageBox::Warning, QCoreApplication::translate("folionix", "Warning"),
-                          breakableText(text), QMessageBox::NoButton);
-    box.setTextFormat(Qt::PlainText);
+                          text, QMessageBox::NoButton);
     QPushButton *first = box.addButton(yes, QMessageBox::AcceptRole);
     QPushButton *safe = box.addButton(no, QMessageBox::RejectRole);
     box.setDefaultButton(safe);
     box.setEscapeButton(safe);
-    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return box.clickedButton() == first;
 }

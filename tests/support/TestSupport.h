@@ -25,6 +25,7 @@ public:
         int buttonCount;
         bool okIsDefaultAndEscape;
         QString defaultButton; // the text of the button Enter presses
+        Qt::TextFormat format;  // plain, so that markup in a name or a message shows as written
     };
 
     MessageBoxWatcher()
@@ -68,7 +69,7 @@ private:
         // The text as the reader reads it: without the invisible break points long words get.
         boxes.append({box->windowTitle(), QString(box->text()).remove(QChar(0x200B)), box->icon(), int(box->buttons().size()),
                       ok && box->defaultButton() == ok && box->escapeButton() == ok,
-                      box->defaultButton() ? box->defaultButton()->text() : QString()});
+                      box->defaultButton() ? box->defaultButton()->text() : QString(), box->textFormat()});
         if (whileOpen)
             whileOpen(box);
         if (QAbstractButton *chosen = answer ? answer(box) : nullptr)
