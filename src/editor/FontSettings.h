@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/Choosers.h"
+
 #include <QFont>
 
 namespace folionix {
 
 class TSettingsFile;
 
-// Point sizes above this stall text layout and mean nothing in a window this small.
-inline constexpr int MaxFontPointSize = 144;
+using platform::MaxFontPointSize;
 inline constexpr int MaxFaceNameLength = 31;
 
 // Reads FontName, FontSize and the four style flags into the font, in that order, with the

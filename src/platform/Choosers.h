@@ -10,6 +10,10 @@ class QWidget;
 
 namespace folionix::platform {
 
+// The largest point size the font dialog offers and the windows show: larger ones stall text
+// layout and mean nothing in windows this small.
+inline constexpr int MaxFontPointSize = 144;
+
 struct FontChoice {
     QFont font;
     QColor color;

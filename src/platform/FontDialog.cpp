@@ -19,9 +19,6 @@ namespace folionix::platform {
 
 namespace {
 
-// The point sizes the settings can show (larger ones are kept as stored, not offered).
-constexpr int MaxPointSize = 144;
-
 struct Style {
     const char *name;
     const char *caption;
@@ -84,8 +81,8 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     auto *sizeLabel = new QLabel(QCoreApplication::translate("folionix", "&Size:"), this);
     m_size = new QSpinBox(this);
     m_size->setObjectName(QStringLiteral("size"));
-    m_size->setRange(1, MaxPointSize);
-    m_size->setValue(qBound(1, initial.font.pointSize(), MaxPointSize));
+    m_size->setRange(1, MaxFontPointSize);
+    m_size->setValue(qBound(1, initial.font.pointSize(), MaxFontPointSize));
     sizeLabel->setBuddy(m_size);
 
     auto *effects = new QGroupBox(QCoreApplication::translate("folionix", "Style"), this);
