@@ -46,23 +46,11 @@ void OpenHelpDocument()
 
 namespace {
 
-struct StyleFlag {
-    QLatin1String key;
-    bool (QFont::*get)() const;
-};
-
-const std::array<StyleFlag, 4> StyleFlags = {{
-    {QLatin1String("FontBold"), &QFont::bold},
-    {QLatin1String("FontItalics"), &QFont::italic},
-    {QLatin1String("FontUnderline"), &QFont::underline},
-    {QLatin1String("FontStrikeout"), &QFont::strikeOut},
-}};
-
 bool styleOf(const QFont &font, QLatin1String key)
 {
-    for (const StyleFlag &flag : StyleFlags) {
-        if (flag.key == key)
-            return (font.*flag.get)();
+    for (const FontStyleKey &style : FontStyleKeys) {
+        if (style.key == key)
+            return (font.*style.get)();
     }
     return false;
 }

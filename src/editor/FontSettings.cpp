@@ -14,14 +14,10 @@ void ReadFontSettings(const TSettingsFile &ini, QFont &font)
     const qint32 size = ini.ReadNumber(s, QStringLiteral("FontSize"), font.pointSize());
     if (size >= 1)
         font.setPointSize(qMin(size, MaxFontPointSize));
-    if (ini.ReadFlag(s, QStringLiteral("FontBold"), false))
-        font.setBold(true);
-    if (ini.ReadFlag(s, QStringLiteral("FontItalics"), false))
-        font.setItalic(true);
-    if (ini.ReadFlag(s, QStringLiteral("FontUnderline"), false))
-        font.setUnderline(true);
-    if (ini.ReadFlag(s, QStringLiteral("FontStrikeout"), false))
-        font.setStrikeOut(true);
+    for (const FontStyleKey &style : FontStyleKeys) {
+        if (ini.ReadFlag(s, style.key, false))
+            (font.*style.set)(true);
+    }
 }
 
 } // namespace folionix
