@@ -41,6 +41,7 @@ private Q_SLOTS:
 
     void declaredStateWithoutSettingsFile();
     void tabOrderPutsInfoSecond();
+    void firstFocusWithoutManuscripts();
     void hiddenShortcutsNeverShow();
     void sizeLimits();
 
@@ -190,6 +191,17 @@ void TestLauncher::tabOrderPutsInfoSecond()
     QCOMPARE(m_opened, QStringList{QStringLiteral("mailto:")});
     QTest::keyClick(label(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button("btnManuscript1"));
+}
+
+// With no manuscript assigned, the Info button, next in tab order, takes the focus first.
+void TestLauncher::firstFocusWithoutManuscripts()
+{
+    writeSettingsFile(settings("Button1=One\n"));
+    TfFolionixMain *w = showLauncher();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(visibleButtons(), QList<int>{});
+    QCOMPARE(QApplication::focusWidget(), button("btnInfo"));
 }
 
 void TestLauncher::hiddenShortcutsNeverShow()

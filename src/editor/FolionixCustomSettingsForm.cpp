@@ -478,11 +478,7 @@ void TfCustomSettings::setFontColor(TColor color)
 // too large for the screen the window stays on the screen and its contents scroll.
 void TfCustomSettings::placeInScrollArea()
 {
-    QList<QWidget *> tabOrder;
-    for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() & Qt::TabFocus)
-            tabOrder << w;
-    }
+    const QList<QWidget *> tabOrder = platform::tabStops(this);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scroll"));
     scroll->setFrameShape(QFrame::NoFrame);

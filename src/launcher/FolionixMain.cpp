@@ -140,11 +140,8 @@ void TfFolionixMain::showEvent(QShowEvent *event)
         if (!m_shownBefore) {
             m_shownBefore = true;
             m_outer->centreOnScreen();
-            // The first visible control in tab order (the link, last in it, never is first).
-            const std::array<QWidget *, 7> order = {ui->btnManuscript1, ui->btnInfo, ui->btnManuscript2,
-                                                    ui->btnManuscript3, ui->btnManuscript4,
-                                                    ui->btnManuscript5, ui->btnManuscript6};
-            for (QWidget *control : order) {
+            // The first control in tab order that is shown takes the focus.
+            for (QWidget *control : platform::tabStops(this)) {
                 if (!control->isHidden()) {
                     control->setFocus(Qt::TabFocusReason);
                     break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPalette>
 #include <QString>
 
@@ -31,6 +32,9 @@ void setTextColor(QWidget *widget, quint32 storedColor);
 // longer text is cut with an ellipsis. What is stored stays whole.
 inline constexpr qsizetype MaxShownLength = 1000;
 QString shownText(const QString &text);
+
+// The window's controls that Tab reaches, in the order it reaches them.
+QList<QWidget *> tabStops(QWidget *window);
 
 // The window's caption, shown as it is: an empty caption gives an empty title bar (Qt would
 // show the program's name instead), and "[*]" is no placeholder.
