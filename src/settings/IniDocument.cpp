@@ -119,15 +119,17 @@ ParsedLine parseLine(QByteArrayView text, const Line &line)
     return {LineKind::Key, trimmed(text, {i, eq}), v};
 }
 
-// Calls visit(line, parsed) for each line in order until it returns false.
-template<typename Visit> void forEachLine(QByteArrayView text, Visit visit)
+// Calls visit(line, parsed) for each line in order from the one at pos until it returns false;
+// returns where the line after the last one visited starts.
+template<typename Visit> qsizetype forEachLine(QByteArrayView text, qsizetype pos, Visit visit)
 {
-    for (qsizetype pos = 0; pos < text.size();) {
+    while (pos < text.size()) {
         const Line line = lineAt(text, pos);
-        if (!visit(line, parseLine(text, line)))
-            return;
         pos = line.next;
+        if (!visit(line, parseLine(text, line)))
+            break;
     }
+    return pos;
 }
 
 QString nameText(QByteArrayView text, const Line &line, Range name)
@@ -267,7 +269,7 @@ IniDocument::SectionIndex &IniDocument::section(QStringView name) const
     // The first block of that name counts; its keys are indexed as lookups need them.
     const QByteArrayView text(m_text);
     SectionIndex index;
-    forEachLine(text, [&](const Line &line, const ParsedLine &parsed) {
+    forEachLine(text, 0, [&](const Line &line, const ParsedLine &parsed) {
         if (parsed.kind != LineKind::Section || !sameName(text, line, parsed.name, name))
             return true;
         index.found = true;
@@ -291,43 +293,35 @@ bool sameAsciiKey(QByteArrayView name, QStringView key)
 
 void IniDocument::advance(SectionIndex &index, QStringView until) const
 {
+    if (index.complete)
+        return;
     const QByteArrayView text(m_text);
-    qsizetype pos = index.cursor;
-    bool reached = false;
-    while (!index.complete && !reached) {
-        if (pos >= text.size()) {
-            index.complete = true;
-            break;
-        }
-        const Line line = lineAt(text, pos);
-        const ParsedLine parsed = parseLine(text, line);
+    index.cursor = forEachLine(text, index.cursor, [&](const Line &line, const ParsedLine &parsed) {
         if (parsed.kind == LineKind::Section) {
             index.complete = true;
-            break;
+            return false;
         }
         const Range content = trimmed(text, {line.begin, line.end});
         if (content.begin < content.end) {
             index.end = line.next;
             index.endBreak = line.end;
         }
-        if (parsed.kind == LineKind::Key) {
-            const QByteArrayView bytes =
-                text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
-            const KeyRange range{line.begin, parsed.valueBegin, line.end};
-            // The first key of a name wins.
-            if (isAscii(bytes)) {
-                index.ascii.add(text, parsed.name.begin, parsed.name.end, range);
-                reached = !until.isEmpty() && sameAsciiKey(bytes, until);
-            } else {
-                const QString name = nameText(text, line, parsed.name).toCaseFolded();
-                if (!index.other.contains(name))
-                    index.other.insert(name, range);
-                reached = !until.isEmpty() && name == until.toString().toCaseFolded();
-            }
+        if (parsed.kind != LineKind::Key)
+            return true;
+        const QByteArrayView bytes = text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
+        const KeyRange range{line.begin, parsed.valueBegin, line.end};
+        // The first key of a name wins.
+        if (isAscii(bytes)) {
+            index.ascii.add(text, parsed.name.begin, parsed.name.end, range);
+            return until.isEmpty() || !sameAsciiKey(bytes, until);
         }
-        pos = line.next;
-    }
-    index.cursor = pos;
+        const QString name = nameText(text, line, parsed.name).toCaseFolded();
+        if (!index.other.contains(name))
+            index.other.insert(name, range);
+        return until.isEmpty() || name != until.toString().toCaseFolded();
+    });
+    if (index.cursor >= text.size())
+        index.complete = true;
 }
 
 const IniDocument::KeyRange *IniDocument::find(SectionIndex &index, QStringView key) const
