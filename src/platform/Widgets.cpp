@@ -42,10 +42,6 @@ void setTextColor(QWidget *widget, quint32 storedColor)
     widget->setPalette(palette);
 }
 
-} // namespace folionix::platform
-
-namespace folionix::platform {
-
 QString shownText(const QString &text)
 {
     if (text.size() <= MaxShownLength)
