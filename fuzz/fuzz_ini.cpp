@@ -1,6 +1,8 @@
 // The INI text layer on any bytes: parsing never fails, writing a value makes it read back
-// exactly, a written document parses to itself, and (for any input but UTF-16) reading keeps
-// every byte and a write changes at most one existing line, adding at most the lines it needs.
+// exactly, a written document parses to itself, reading keeps every byte, writing the value a
+// key already reads as changes nothing, and a write changes at most one existing line, adding at
+// most the lines it needs. A UTF-16 file is compared in 16-bit units, not bytes, and its odd last
+// byte, if any, must stay its last.
 #include "FuzzCheck.h"
 #include "settings/IniDocument.h"
 
@@ -9,25 +11,41 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 using folionix::IniDocument;
 
 namespace {
 
+// The lines with their line breaks, in units of one byte or, for UTF-16, of two (an odd last
+// byte belongs to no line).
 QList<QByteArray> lines(const QByteArray &bytes)
 {
+    const bool le = bytes.startsWith("\xFF\xFE");
+    const bool be = bytes.startsWith("\xFE\xFF");
+    const qsizetype width = le || be ? 2 : 1;
+    const qsizetype size = bytes.size() - bytes.size() % width;
+    auto unitAt = [&](qsizetype i) -> int {
+        const auto byteAt = [&](qsizetype at) { return int(uchar(bytes[at])); };
+        if (le)
+            return byteAt(i) | byteAt(i + 1) << 8;
+        if (be)
+            return byteAt(i) << 8 | byteAt(i + 1);
+        return byteAt(i);
+    };
     QList<QByteArray> out;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || bytes[i] == '\r') {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-            out << bytes.mid(start, i + 1 - start);
-            start = i + 1;
+    for (qsizetype i = 0; i < size; i += width) {
+        const int unit = unitAt(i);
+        if (unit == '\n' || unit == '\r') {
+            if (unit == '\r' && i + width < size && unitAt(i + width) == '\n')
+                i += width;
+            out << bytes.mid(start, i + width - start);
+            start = i + width;
         }
     }
-    if (start < bytes.size())
-        out << bytes.mid(start);
+    if (start < size)
+        out << bytes.mid(start, size - start);
     return out;
 }
 
@@ -47,9 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString value = QString::fromUtf8(reinterpret_cast<const char *>(data) + size - valueSize, qsizetype(valueSize));
 
     IniDocument doc = IniDocument::fromBytes(file);
-    (void)doc.value(section, key);
+    const std::optional<QString> current = doc.value(section, key);
     const QByteArray unchanged = doc.toBytes();
-    FUZZ_CHECK(IniDocument::fromBytes(unchanged).toBytes() == unchanged);
+    FUZZ_CHECK(unchanged == file);
+    if (current) {
+        IniDocument same = IniDocument::fromBytes(file);
+        same.setValue(section, key, *current);
+        FUZZ_CHECK(same.toBytes() == file);
+    }
 
     doc.setValue(section, key, value);
     const QByteArray written = doc.toBytes();
@@ -57,19 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(reread.value(section, key) == value);
     FUZZ_CHECK(reread.toBytes() == written);
 
-    if (!file.startsWith("\xFF\xFE") && !file.startsWith("\xFE\xFF")) {
-        FUZZ_CHECK(unchanged == file);
-        const QList<QByteArray> before = lines(file);
-        const QList<QByteArray> after = lines(written);
-        qsizetype prefix = 0;
-        while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
-            ++prefix;
-        qsizetype suffix = 0;
-        while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
-               before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
-            ++suffix;
-        FUZZ_CHECK(before.size() - prefix - suffix <= 1);
-        FUZZ_CHECK(after.size() - prefix - suffix <= 3);
+    if (file.startsWith("\xFF\xFE") || file.startsWith("\xFE\xFF")) {
+        FUZZ_CHECK(written.startsWith(file.first(2)));
+        FUZZ_CHECK(written.size() % 2 == file.size() % 2);
+        if (file.size() % 2 == 1)
+            FUZZ_CHECK(written.back() == file.back());
     }
+    const QList<QByteArray> before = lines(file);
+    const QList<QByteArray> after = lines(written);
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    FUZZ_CHECK(before.size() - prefix - suffix <= 1);
+    FUZZ_CHECK(after.size() - prefix - suffix <= 3);
     return 0;
 }

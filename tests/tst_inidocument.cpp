@@ -17,6 +17,8 @@ private Q_SLOTS:
     void firstDuplicateOnEveryReadPath();
     void writes_data();
     void writes();
+    void unchangedValueKeepsLine_data();
+    void unchangedValueKeepsLine();
     void encodings_data();
     void encodings();
     void severalKeysInOneWrite();
@@ -124,6 +126,15 @@ void TestIniDocument::writes_data()
     QTest::newRow("line breaks quoted") << "multiline" << "InfoButtonText"
                                         << "Line one\r\n[Evil]\r\nFormColor=clBlack";
     QTest::newRow("empty file, empty value") << "empty" << "Button4" << "";
+    // Beside the lines that keep their bytes because their value does not change:
+    QTest::newRow("Windows-1252 value in other letter case") << "cp1252-case" << "Button1" << QString::fromUtf8("CAFÉ");
+    QTest::newRow("value of the second of two keys") << "cp1252-twice" << "A" << QString::fromUtf8("Café");
+    QTest::newRow("stored form of a quoted value") << "quoted" << "Manuscript1" << "\"C:\\Books\\tale.pdf\"";
+    QTest::newRow("UTF-16 LE: odd last byte, lone surrogates kept")
+        << "utf16le-odd" << QString::fromUtf8("größe") << QString::fromUtf8("groß");
+    QTest::newRow("UTF-16 BE: odd last byte, lone surrogate kept")
+        << "utf16be-odd" << "Button1" << QString::fromUtf8("Één");
+    QTest::newRow("UTF-16 BE: new key before the odd last byte") << "utf16be-append" << "New" << "v";
 }
 
 void TestIniDocument::writes()
@@ -135,6 +146,39 @@ void TestIniDocument::writes()
     doc.setValue(u"UserFormSettings", key, value);
     QCOMPARE(doc.toBytes(), testData(QStringLiteral("ini/%1.out.ini").arg(fixture)));
     QCOMPARE(IniDocument::fromBytes(doc.toBytes()).value(u"UserFormSettings", key), value);
+}
+
+// The editor writes every key at every save: a key given the value it already reads as keeps
+// its line byte for byte, whatever its encoding, quoting or blanks.
+void TestIniDocument::unchangedValueKeepsLine_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("Windows-1252 value") << "cp1252-case.in.ini" << "Button1" << QString::fromUtf8("Café");
+    QTest::newRow("Windows-1252 key name") << "cp1252-key.in.ini" << QString::fromUtf8("CAFÉ") << "old";
+    QTest::newRow("first of two keys") << "cp1252-twice.in.ini" << "a" << QString::fromUtf8("Thé");
+    QTest::newRow("quoted Windows path") << "quoted.in.ini" << "Manuscript1" << "C:\\Books\\tale.pdf";
+    QTest::newRow("escaped quotes") << "read-rules.ini" << "Button6" << "He said \"hi\"";
+    QTest::newRow("blanks around the value") << "read-rules.ini" << "FormCaption" << "Tales from the Lighthouse";
+    QTest::newRow("empty quotes") << "read-rules.ini" << "Manuscript5" << "";
+    QTest::newRow("UTF-16 LE line with a lone surrogate")
+        << "utf16le-odd.in.ini" << "Note" << QString::fromUtf8("a\uFFFDb");
+    QTest::newRow("UTF-16 BE line with a lone surrogate, odd last byte")
+        << "utf16be-odd.in.ini" << "Last" << QString::fromUtf8("z\uFFFD");
+}
+
+void TestIniDocument::unchangedValueKeepsLine()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QByteArray bytes = testData(QStringLiteral("ini/") + file);
+    IniDocument doc = IniDocument::fromBytes(bytes);
+    QCOMPARE(doc.value(u"UserFormSettings", key), value);
+    doc.setValue(u"UserFormSettings", key, value);
+    QCOMPARE(doc.toBytes(), bytes);
 }
 
 // Each line is read in its own encoding: UTF-8 where it is valid, Windows-1252 where not.
@@ -151,6 +195,12 @@ void TestIniDocument::encodings_data()
     QTest::newRow("UTF-16 LE") << "utf16le" << "FormCaption" << QString::fromUtf8("Grüße");
     QTest::newRow("UTF-16 BE") << "utf16be" << "FormCaption" << QString::fromUtf8("Grüße");
     QTest::newRow("two UTF-8 marks") << "two-marks" << "A" << "1";
+    QTest::newRow("UTF-16 LE lone lead surrogate") << "utf16le-odd" << "Note" << QString::fromUtf8("a\uFFFDb");
+    QTest::newRow("UTF-16 LE lone trail surrogate after a pair")
+        << "utf16le-odd" << "Caption" << QString::fromUtf8("\U0001F4DA \uFFFD");
+    QTest::newRow("UTF-16 BE lone surrogate before an odd last byte")
+        << "utf16be-odd" << "Last" << QString::fromUtf8("z\uFFFD");
+    QTest::newRow("UTF-16 LE, a second mark") << "utf16le-two-marks" << "A" << "1";
 }
 
 void TestIniDocument::encodings()
@@ -173,6 +223,13 @@ void TestIniDocument::severalKeysInOneWrite()
     QCOMPARE(doc.toBytes(), QByteArray("[UserFormSettings]\r\nA=one\r\nB=deux\r\nC=three\r\nD=4\r\n\r\n[Other]\r\nA=x\r\n"));
     doc.setValues(u"New", {{"K", "v"}, {"L", " w "}});
     QVERIFY(doc.toBytes().endsWith("[Other]\r\nA=x\r\n[New]\r\nK=v\r\nL=\" w \"\r\n"));
+
+    // All keys as the editor saves them: only the line whose value ends up different changes,
+    // also when a key is set to another value and then back within the same write.
+    doc = IniDocument::fromBytes("[UserFormSettings]\nA=Caf\xE9\nB=\"C:\\x\"\nC=Th\xE9\n");
+    doc.setValues(u"UserFormSettings", {{"A", QString::fromUtf8("Café")}, {"B", "C:\\x"}, {"C", "new"},
+                                        {"a", "other"}, {"A", QString::fromUtf8("Café")}});
+    QCOMPARE(doc.toBytes(), QByteArray("[UserFormSettings]\nA=Caf\xE9\nB=\"C:\\x\"\nC=new\n"));
 }
 
 void TestIniDocument::valueForms_data()

@@ -2,9 +2,6 @@
 
 #include "settings/HexDigit.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
 #include <array>
 #include <map>
 
@@ -52,9 +49,136 @@ QString fromCp1252(QByteArrayView bytes)
     return text;
 }
 
-QString decodeText(QByteArrayView bytes, bool utf8)
+// A UTF-16 file is held as generalized UTF-8 ("WTF-8"): a lone surrogate, which UTF-8 cannot
+// carry, takes the three bytes its code point would, so every unit goes back as it came.
+struct CodePoint {
+    char32_t value;
+    int length;
+};
+
+// The code point that starts at p, a surrogate included. The text is always well formed; a
+// byte that starts nothing still reads as U+FFFD, one byte long, rather than overrun.
+CodePoint wtf8At(const uchar *p, const uchar *end)
 {
-    return utf8 ? QString::fromUtf8(bytes) : fromCp1252(bytes);
+    const uchar lead = *p;
+    if (lead < 0x80)
+        return {lead, 1};
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || end - p < length)
+        return {0xFFFD, 1};
+    char32_t value = lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return {0xFFFD, 1};
+        value = value << 6 | (p[i] & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> least = {0, 0, 0x80, 0x800, 0x10000};
+    if (value < least[size_t(length)] || value > 0x10FFFF)
+        return {0xFFFD, 1};
+    return {value, length};
+}
+
+QByteArray wtf8FromUtf16(QByteArrayView bytes, bool bigEndian)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype units = bytes.size() / 2;
+    auto unitAt = [&](qsizetype i) -> char32_t {
+        return bigEndian ? char32_t(data[2 * i] << 8 | data[2 * i + 1])
+                         : char32_t(data[2 * i + 1] << 8 | data[2 * i]);
+    };
+    auto pairAt = [&](qsizetype i) {
+        return QChar::isHighSurrogate(unitAt(i)) && i + 1 < units &&
+               QChar::isLowSurrogate(unitAt(i + 1));
+    };
+    // Measured first, so that a file of 64 MiB is not copied while it grows.
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char32_t unit = unitAt(i);
+        if (pairAt(i)) {
+            size += 4;
+            ++i;
+        } else {
+            size += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        }
+    }
+    // Room to spare for the lines a save adds, which would otherwise move the whole text.
+    QByteArray text;
+    text.reserve(size + 4096);
+    text.resize(size);
+    auto *out = reinterpret_cast<uchar *>(text.data());
+    for (qsizetype i = 0; i < units; ++i) {
+        char32_t c = unitAt(i);
+        if (pairAt(i)) {
+            c = QChar::surrogateToUcs4(char16_t(c), char16_t(unitAt(i + 1)));
+            ++i;
+        }
+        if (c < 0x80) {
+            *out++ = uchar(c);
+        } else if (c < 0x800) {
+            *out++ = uchar(0xC0 | c >> 6);
+            *out++ = uchar(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *out++ = uchar(0xE0 | c >> 12);
+            *out++ = uchar(0x80 | (c >> 6 & 0x3F));
+            *out++ = uchar(0x80 | (c & 0x3F));
+        } else {
+            *out++ = uchar(0xF0 | c >> 18);
+            *out++ = uchar(0x80 | (c >> 12 & 0x3F));
+            *out++ = uchar(0x80 | (c >> 6 & 0x3F));
+            *out++ = uchar(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+void appendUtf16(QByteArray &bytes, QByteArrayView text, bool bigEndian)
+{
+    // No code point takes more bytes in UTF-16 than in UTF-8, and an ASCII file (the usual one)
+    // takes exactly twice as many.
+    const qsizetype start = bytes.size();
+    bytes.resize(start + 2 * text.size());
+    auto *out = reinterpret_cast<uchar *>(bytes.data()) + start;
+    auto put = [&](char16_t unit) {
+        *out++ = uchar(bigEndian ? unit >> 8 : unit);
+        *out++ = uchar(bigEndian ? unit : unit >> 8);
+    };
+    const auto *p = reinterpret_cast<const uchar *>(text.data());
+    const uchar *end = p + text.size();
+    while (p < end) {
+        if (*p < 0x80) {
+            put(*p++);
+            continue;
+        }
+        const CodePoint c = wtf8At(p, end);
+        p += c.length;
+        if (c.value >= 0x10000) {
+            put(QChar::highSurrogate(c.value));
+            put(QChar::lowSurrogate(c.value));
+        } else {
+            put(char16_t(c.value));
+        }
+    }
+    bytes.truncate(reinterpret_cast<char *>(out) - bytes.data());
+}
+
+// How a line of a UTF-16 file reads: a lone surrogate is U+FFFD.
+QString fromWtf8(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *end = p + bytes.size();
+    while (p < end) {
+        const CodePoint c = wtf8At(p, end);
+        p += c.length;
+        if (c.value >= 0x10000) {
+            text += QChar(QChar::highSurrogate(c.value));
+            text += QChar(QChar::lowSurrogate(c.value));
+        } else {
+            text += QChar(QChar::isSurrogate(c.value) ? char16_t(0xFFFD) : char16_t(c.value));
+        }
+    }
+    return text;
 }
 
 bool isAscii(QByteArrayView bytes)
@@ -75,6 +199,16 @@ struct Line {
     // A line is UTF-8 when it is valid UTF-8 as a whole; otherwise it is Windows-1252.
     bool isUtf8(QByteArrayView text) const { return in(text).isValidUtf8(); }
 };
+
+// The text of bytes within a line. In a UTF-16 file no line is Windows-1252: there a line that
+// is not valid UTF-8 holds a lone surrogate.
+QString decodeText(QByteArrayView text, const Line &line, Range bytes, bool utf16)
+{
+    const QByteArrayView slice = text.sliced(bytes.begin, bytes.end - bytes.begin);
+    if (utf16)
+        return fromWtf8(slice);
+    return line.isUtf8(text) ? QString::fromUtf8(slice) : fromCp1252(slice);
+}
 
 Line lineAt(QByteArrayView text, qsizetype pos)
 {
@@ -132,18 +266,18 @@ template<typename Visit> qsizetype forEachLine(QByteArrayView text, qsizetype po
     return pos;
 }
 
-QString nameText(QByteArrayView text, const Line &line, Range name)
+QString nameText(QByteArrayView text, const Line &line, Range name, bool utf16)
 {
     const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
-    return isAscii(bytes) ? QString::fromLatin1(bytes) : decodeText(bytes, line.isUtf8(text));
+    return isAscii(bytes) ? QString::fromLatin1(bytes) : decodeText(text, line, name, utf16);
 }
 
-bool sameName(QByteArrayView text, const Line &line, Range name, QStringView wanted)
+bool sameName(QByteArrayView text, const Line &line, Range name, QStringView wanted, bool utf16)
 {
     const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
     if (isAscii(bytes))
         return QLatin1StringView(bytes).compare(wanted, Qt::CaseInsensitive) == 0;
-    return QStringView(nameText(text, line, name)).compare(wanted, Qt::CaseInsensitive) == 0;
+    return QStringView(nameText(text, line, name, utf16)).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 bool needsQuotes(QStringView value)
@@ -172,10 +306,14 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
                                          std::pair{Utf16BEMark, Encoding::Utf16BE}}) {
         if (view.startsWith(mark)) {
             doc.m_encoding = encoding;
-            doc.m_marks = mark.toByteArray();
-            QStringDecoder decode(encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE
-                                                                : QStringDecoder::Utf16BE);
-            doc.m_text = QString(decode(view.sliced(mark.size()))).toUtf8();
+            // A second mark right after the first is no text either, as for Qt's UTF-16
+            // decoder; it is kept with the first. Units start after them, an odd byte aside.
+            const qsizetype marks =
+                view.sliced(mark.size()).startsWith(mark) ? 2 * mark.size() : mark.size();
+            doc.m_marks = view.first(marks).toByteArray();
+            const QByteArrayView units = view.sliced(marks, (view.size() - marks) & ~qsizetype(1));
+            doc.m_tail = view.sliced(marks + units.size()).toByteArray();
+            doc.m_text = wtf8FromUtf16(units, encoding == Encoding::Utf16BE);
             return doc;
         }
     }
@@ -183,7 +321,9 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
         doc.m_marks += Utf8Mark;
         view = view.sliced(Utf8Mark.size());
     }
-    doc.m_text = view.toByteArray();
+    // With room to spare for the lines a save adds, as above.
+    doc.m_text.reserve(view.size() + 4096);
+    doc.m_text.append(view);
     return doc;
 }
 
@@ -191,9 +331,11 @@ QByteArray IniDocument::toBytes() const
 {
     if (m_encoding == Encoding::EightBit)
         return m_marks + m_text;
-    QStringEncoder encode(m_encoding == Encoding::Utf16LE ? QStringEncoder::Utf16LE
-                                                          : QStringEncoder::Utf16BE);
-    return m_marks + QByteArray(encode(QString::fromUtf8(m_text)));
+    QByteArray bytes;
+    bytes.reserve(m_marks.size() + 2 * m_text.size() + m_tail.size());
+    bytes += m_marks;
+    appendUtf16(bytes, m_text, m_encoding == Encoding::Utf16BE);
+    return bytes + m_tail;
 }
 
 size_t IniDocument::AsciiKeys::hash(QByteArrayView name)
@@ -270,7 +412,8 @@ IniDocument::SectionIndex &IniDocument::section(QStringView name) const
     const QByteArrayView text(m_text);
     SectionIndex index;
     forEachLine(text, 0, [&](const Line &line, const ParsedLine &parsed) {
-        if (parsed.kind != LineKind::Section || !sameName(text, line, parsed.name, name))
+        const bool utf16 = m_encoding != Encoding::EightBit;
+        if (parsed.kind != LineKind::Section || !sameName(text, line, parsed.name, name, utf16))
             return true;
         index.found = true;
         index.end = line.next; // new keys go right after the header at least
@@ -315,7 +458,8 @@ void IniDocument::advance(SectionIndex &index, QStringView until) const
             index.ascii.add(text, parsed.name.begin, parsed.name.end, range);
             return until.isEmpty() || !sameAsciiKey(bytes, until);
         }
-        const QString name = nameText(text, line, parsed.name).toCaseFolded();
+        const bool utf16 = m_encoding != Encoding::EightBit;
+        const QString name = nameText(text, line, parsed.name, utf16).toCaseFolded();
         if (!index.other.contains(name))
             index.other.insert(name, range);
         return until.isEmpty() || name != until.toString().toCaseFolded();
@@ -352,10 +496,14 @@ std::optional<QString> IniDocument::value(QStringView sectionName, QStringView k
     const KeyRange *found = find(section(sectionName), key);
     if (!found)
         return std::nullopt;
-    const Range value = trimmed(m_text, {found->valueBegin, found->valueEnd});
-    const QByteArrayView stored = QByteArrayView(m_text).sliced(value.begin, value.end - value.begin);
-    const Line line{found->lineBegin, found->valueEnd, found->valueEnd};
-    return decodeValue(decodeText(stored, line.isUtf8(m_text)));
+    return valueAt(*found);
+}
+
+QString IniDocument::valueAt(const KeyRange &range) const
+{
+    const Line line{range.lineBegin, range.valueEnd, range.valueEnd};
+    const Range stored = trimmed(m_text, {range.valueBegin, range.valueEnd});
+    return decodeValue(decodeText(m_text, line, stored, m_encoding != Encoding::EightBit));
 }
 
 QByteArray IniDocument::lineBreak() const
@@ -376,28 +524,41 @@ void IniDocument::setValues(QStringView sectionName, const KeyValues &values)
     SectionIndex &index = section(sectionName);
     advance(index, {}); // where the section ends, and every key in it
 
-    // Values of keys that are there are replaced where they stand (by position; a later value of
-    // the same key wins); the others become new lines, in the order given.
-    std::map<qsizetype, std::pair<qsizetype, QByteArray>> replacements; // begin -> end, bytes
+    // Values of keys that are there are replaced where they stand (by line; a later value of the
+    // same key wins); the others become new lines, in the order given.
+    struct Replacement {
+        qsizetype begin;
+        qsizetype end;
+        QByteArray bytes;
+    };
+    std::map<qsizetype, Replacement> replacements; // by the line's first byte
     QList<QString> newKeys;
     QHash<QString, QByteArray> newLines;
     for (const auto &[key, value] : values) {
-        const QByteArray stored = encodeValue(value).toUtf8();
         const QString folded = key.toCaseFolded();
         const KeyRange *found = find(index, key);
         if (!found) {
             if (!newLines.contains(folded))
                 newKeys.append(folded);
-            newLines.insert(folded, key.toUtf8() + '=' + stored);
+            newLines.insert(folded, key.toUtf8() + '=' + encodeValue(value).toUtf8());
             continue;
         }
+        // Every key is written at every save: a line that already reads as the value keeps its
+        // bytes, so that its encoding and someone else's quoting survive.
+        if (valueAt(*found) == value) {
+            replacements.erase(found->lineBegin);
+            continue;
+        }
+        const QByteArray stored = encodeValue(value).toUtf8();
         // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8.
         const QByteArrayView prefix =
             QByteArrayView(m_text).sliced(found->lineBegin, found->valueBegin - found->lineBegin);
-        if (isAscii(prefix) || Line{found->lineBegin, found->valueEnd, 0}.isUtf8(m_text))
-            replacements[found->valueBegin] = {found->valueEnd, stored};
+        if (m_encoding != Encoding::EightBit || isAscii(prefix) ||
+            Line{found->lineBegin, found->valueEnd, 0}.isUtf8(m_text))
+            replacements[found->lineBegin] = {found->valueBegin, found->valueEnd, stored};
         else
-            replacements[found->lineBegin] = {found->valueEnd, fromCp1252(prefix).toUtf8() + stored};
+            replacements[found->lineBegin] = {found->lineBegin, found->valueEnd,
+                                              fromCp1252(prefix).toUtf8() + stored};
     }
 
     // From the end of the file backwards, so that no edit moves the places of those to come.
@@ -425,7 +586,8 @@ void IniDocument::setValues(QStringView sectionName, const KeyValues &values)
         }
     }
     for (auto edit = replacements.crbegin(); edit != replacements.crend(); ++edit)
-        m_text.replace(edit->first, edit->second.first - edit->first, edit->second.second);
+        m_text.replace(edit->second.begin, edit->second.end - edit->second.begin,
+                       edit->second.bytes);
 }
 
 QString IniDocument::encodeValue(QStringView value)

@@ -21,11 +21,13 @@ namespace folionix {
 //
 // Encodings: each line is UTF-8 when it is valid UTF-8 and Windows-1252 otherwise, so one stray
 // byte garbles nothing else. Any UTF-8 byte-order marks at the start are kept. A file with a
-// UTF-16 byte-order mark is read as UTF-16 and written back in it.
+// UTF-16 byte-order mark is read as UTF-16 and written back in it, unit for unit: a lone
+// surrogate reads as U+FFFD but stays in the file, and so does an odd last byte.
 //
-// Writing: a key's value is replaced where it stands, a new key goes after the last line of its
-// section, a new section goes at the end; every other line keeps its bytes. A value that would
-// not survive as it is (outer blanks, control characters, surrounding quotes) is written quoted.
+// Writing: a key's value is replaced where it stands, unless the line already reads as the new
+// value; a new key goes after the last line of its section, a new section goes at the end; every
+// other line keeps its bytes. A value that would not survive as it is (outer blanks, control
+// characters, surrounding quotes) is written quoted.
 class IniDocument {
 public:
     static IniDocument fromBytes(const QByteArray &bytes);
@@ -90,12 +92,16 @@ private:
     // Indexes further lines of the section, up to the key named (all of them for an empty name).
     void advance(SectionIndex &index, QStringView until) const;
     const KeyRange *find(SectionIndex &index, QStringView key) const;
+    QString valueAt(const KeyRange &range) const;
     QByteArray lineBreak() const;
 
     enum class Encoding { EightBit, Utf16LE, Utf16BE };
     Encoding m_encoding = Encoding::EightBit;
     QByteArray m_marks; // the byte-order marks the file starts with, kept as they were
-    QByteArray m_text;  // the lines, in the 8-bit form above (UTF-16 files as UTF-8)
+    // The lines, in the 8-bit form above; UTF-16 files as generalized UTF-8, in which a lone
+    // surrogate takes the three bytes of its code point.
+    QByteArray m_text;
+    QByteArray m_tail; // the odd last byte of a UTF-16 file, which ends it again when written
     mutable QHash<QString, SectionIndex> m_sections; // a write drops them
 };
 
