@@ -8,7 +8,9 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QDialog>
 #include <QAbstractSpinBox>
@@ -34,6 +36,9 @@ private Q_SLOTS:
     void fullStop();
     void informationBox();
     void longWordsWrapInBoxes();
+    void boxesFitTheScreen_data();
+    void boxesFitTheScreen();
+    void boxesCutAtTheLastLineThatFits();
     void fontChooser_data();
     void fontChooser();
     void guardTurnsExceptionsIntoReports();
@@ -137,6 +142,135 @@ void TestPlatform::longWordsWrapInBoxes()
     QCOMPARE(watcher.boxes.size(), 1);
     QVERIFY(fits);
     QCOMPARE(watcher.boxes.first().text.remove(QChar(0x200B)), QStringLiteral("Before ") + word + QStringLiteral(" after"));
+}
+
+namespace {
+
+// What a box showed and where, taken while it was open.
+struct ShownBox {
+    QString text; // without the invisible break points
+    QRect outer;  // the frame, in screen coordinates
+    QRect button; // the button Enter presses, in screen coordinates
+    bool buttonVisible = false;
+    bool textVisible = false; // the label is large enough for all the text it shows
+    int lineSpacing = 0;
+};
+
+// Shows a box as the program does ("information", "error" or "ask") and answers it.
+ShownBox showBox(const QString &kind, const QString &text, const QString &answer = QStringLiteral("Yes"))
+{
+    ShownBox shown;
+    MessageBoxWatcher watcher;
+    watcher.whileOpen = [&](QMessageBox *box) {
+        // QMessageBox sizes itself anew on a layout request; the box must stay within the screen.
+        QEvent layoutRequest(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(box, &layoutRequest);
+        shown.outer = test::outerGeometry(box);
+        if (const QAbstractButton *button = box->defaultButton()) {
+            shown.button = QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            shown.buttonVisible = button->isVisible();
+        }
+        const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        shown.textVisible = label->width() >= label->minimumSizeHint().width() &&
+                            label->height() >= label->heightForWidth(label->width());
+        shown.lineSpacing = label->fontMetrics().lineSpacing();
+    };
+    if (kind == QLatin1String("information"))
+        platform::showInformation(text);
+    else if (kind == QLatin1String("error"))
+        platform::reportError(text);
+    else
+        platform::ask(text, answer, answer + QStringLiteral(" not"));
+    shown.text = watcher.texts().value(0);
+    return shown;
+}
+
+QString describe(QRect rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+} // namespace
+
+void TestPlatform::boxesFitTheScreen_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("answer"); // the answers of a question: this and "… not"
+    QTest::addColumn<bool>("whole");     // shown whole, or its beginning and "…"
+    const QString megabyteOfLines = QStringLiteral("A line of the report, with a few words on it.\n").repeated((1 << 20) / 46);
+    const QString megabyteWord = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated((1 << 20) / 26);
+    QTest::newRow("short text") << "information" << "The documents are ready." << "" << true;
+    QTest::newRow("a megabyte of lines") << "information" << megabyteOfLines << "" << false;
+    QTest::newRow("a megabyte in one line without spaces") << "information" << megabyteWord << "" << false;
+    QTest::newRow("an error of a megabyte") << "error" << megabyteOfLines << "" << false;
+    QTest::newRow("a question of a megabyte") << "ask" << megabyteWord << "Overwrite" << false;
+    // QMessageBox lets a box on a screen of 1024 pixels or less be as wide as the screen.
+    QTest::newRow("answers wider than the screen") << "ask" << "Keep it?" << QString(200, u'W') << true;
+}
+
+// However long its text, a box lies on the screen, frame included, with the button Enter presses
+// on it, and shows its text whole or as much of its beginning as fills the screen.
+void TestPlatform::boxesFitTheScreen()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, answer);
+    QFETCH(bool, whole);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QElapsedTimer clock;
+    clock.start();
+    const ShownBox shown = showBox(kind, text, answer);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(!shown.outer.isEmpty(), "no box was shown");
+    QVERIFY2(available.contains(shown.outer),
+             qPrintable(QStringLiteral("frame %1 beyond the screen's %2").arg(describe(shown.outer), describe(available))));
+    QVERIFY2(shown.buttonVisible && available.contains(shown.button) && shown.outer.contains(shown.button),
+             qPrintable(QStringLiteral("default button %1 (visible: %2) not on the box %3 within %4")
+                            .arg(describe(shown.button)).arg(shown.buttonVisible).arg(describe(shown.outer), describe(available))));
+    QVERIFY2(shown.textVisible, "the label is smaller than the text it shows");
+    QVERIFY2(took < 3000, qPrintable(QStringLiteral("the box took %1 ms to show, not under 3000").arg(took)));
+    if (whole) {
+        QCOMPARE(shown.text, text);
+        return;
+    }
+    QVERIFY2(shown.text.endsWith(QChar(0x2026)), qPrintable(QStringLiteral("no ellipsis at the end of: ") + shown.text.right(80)));
+    QVERIFY2(text.startsWith(shown.text.chopped(1)),
+             qPrintable(QStringLiteral("not the text's beginning: ") + shown.text.left(80)));
+    // As much as fits: less than two lines of the screen left over.
+    QVERIFY2(available.height() - shown.outer.height() < 2 * shown.lineSpacing,
+             qPrintable(QStringLiteral("frame %1 leaves more than two lines of %2 px free on the screen's %3")
+                            .arg(describe(shown.outer)).arg(shown.lineSpacing).arg(describe(available))));
+}
+
+// Line after line, a box grows until the next line would not fit; with that line, the box shows
+// the lines that fit, the last with "…", and drops the rest.
+void TestPlatform::boxesCutAtTheLastLineThatFits()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList lines;
+    QList<ShownBox> whole;
+    for (int count = 1; count <= 1000; ++count) {
+        lines << QStringLiteral("Line %1").arg(count);
+        const ShownBox shown = showBox(QStringLiteral("information"), lines.join(u'\n'));
+        QVERIFY2(available.contains(shown.outer),
+                 qPrintable(QStringLiteral("%1 lines: frame %2 beyond the screen's %3").arg(count).arg(describe(shown.outer), describe(available))));
+        if (shown.text != lines.join(u'\n')) {
+            QVERIFY2(whole.size() >= 2, qPrintable(QStringLiteral("cut at %1 lines: ").arg(count) + shown.text));
+            QCOMPARE(shown.text, lines.mid(0, count - 1).join(u'\n') + QChar(0x2026));
+            QVERIFY(shown.textVisible);
+            // The last box shown whole had no room for one more line.
+            const int last = whole.last().outer.height();
+            const int perLine = last - whole.at(whole.size() - 2).outer.height();
+            QVERIFY2(perLine > 0 && last + perLine > available.height(),
+                     qPrintable(QStringLiteral("%1 lines were cut, but %2 lines took %3 px of %4, %5 px a line")
+                                    .arg(count).arg(count - 1).arg(last).arg(available.height()).arg(perLine)));
+            return;
+        }
+        QVERIFY(shown.textVisible);
+        whole << shown;
+    }
+    QFAIL("a thousand lines were shown whole");
 }
 
 void TestPlatform::fontChooser_data()

@@ -4,9 +4,14 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace folionix::platform {
 
@@ -31,14 +36,32 @@ QString breakableText(const QString &text)
     return out;
 }
 
+constexpr QChar Ellipsis(0x2026);
+
+// Where the desktop cannot tell the frame before the box appears: room for a usual title bar.
+constexpr QMargins AssumedFrame(8, 40, 8, 8);
+
+// More of a text than could ever show in a box of this room: every line that fits filled with
+// the narrowest characters. A text of megabytes is cut to this before it is measured at all.
+qsizetype showableLength(QSize room, const QFontMetrics &metrics)
+{
+    int narrowest = room.width();
+    for (const QChar c : QStringLiteral(" .,:;'|!ijlI"))
+        narrowest = qMin(narrowest, metrics.horizontalAdvance(c));
+    const qsizetype lines = room.height() / qMax(1, metrics.lineSpacing()) + 1;
+    return lines * (room.width() / qMax(1, narrowest) + 1);
+}
+
 // Every box of the program: its text plain and wrapped, modal to the whole program, and centred
 // on the screen by its outer frame, as the program's windows are, rather than over the window Qt
-// picks as its parent.
+// picks as its parent. A text too long for the screen shows as much of its beginning as fits,
+// then "…", so that the box and its buttons stay on the screen.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(Icon icon, const QString &title, const QString &text,
                       StandardButtons buttons = QMessageBox::Ok)
-        : QMessageBox(icon, title, breakableText(text), buttons), m_outer(new OuterGeometry(this))
+        : QMessageBox(icon, title, QString(), buttons), m_text(text),
+          m_outer(new OuterGeometry(this))
     {
         setTextFormat(Qt::PlainText);
         setWindowModality(Qt::ApplicationModal);
@@ -47,12 +70,82 @@ public:
 protected:
     void showEvent(QShowEvent *event) override
     {
-        QMessageBox::showEvent(event); // the box has its final size from here on
-        if (!event->spontaneous())
-            m_outer->centreOnScreen();
+        if (event->spontaneous()) {
+            QMessageBox::showEvent(event);
+            return;
+        }
+        // The text is chosen now, for the screen, font and frame the box has when it appears.
+        m_room = roomOnScreen();
+        const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const qsizetype showable = showableLength(m_room, label->fontMetrics());
+        const bool cut = m_text.size() > showable;
+        const QString text = cut ? m_text.left(showable) : m_text;
+        setText(breakableText(cut ? text + Ellipsis : text));
+        QMessageBox::showEvent(event); // the box has its size for that text from here on
+        if (!showsWithin())
+            showBeginningWithin(text);
+        m_outer->centreOnScreen();
+    }
+
+    bool event(QEvent *event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        // QMessageBox sizes itself anew on every layout request, perhaps as wide as the screen.
+        if (event->type() == QEvent::LayoutRequest && isVisible() && m_room.isValid())
+            showsWithin();
+        return handled;
     }
 
 private:
+    // The room for the box without its frame, on the screen it appears on. The desktop is not
+    // asked for the frame here: asked before the box has its final window, an X11 window
+    // manager answers for another kind of window, and the box is then centred by that answer.
+    QSize roomOnScreen() const
+    {
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        if (frame.isNull())
+            frame = AssumedFrame;
+        return screen->availableGeometry().size().shrunkBy(frame);
+    }
+
+    // QMessageBox lets a box on a small screen be as wide as the screen, its frame not counted;
+    // it is made narrower, its text wrapping at the narrower width.
+    bool showsWithin()
+    {
+        if (width() > m_room.width()) {
+            const int height = layout()->hasHeightForWidth()
+                                   ? layout()->totalHeightForWidth(m_room.width())
+                                   : this->height();
+            setFixedSize(m_room.width(), height);
+        }
+        return height() <= m_room.height();
+    }
+
+    // The longest beginning that fits, by halving: the box measures each candidate itself, with
+    // its real font and the width it gives the text.
+    void showBeginningWithin(const QString &text)
+    {
+        const auto showBeginning = [&](qsizetype length) {
+            if (length > 0 && text.at(length - 1).isHighSurrogate())
+                --length;
+            setText(breakableText(text.left(length) + Ellipsis));
+            return showsWithin();
+        };
+        qsizetype fits = 0;
+        qsizetype over = text.size();
+        while (over - fits > 1) {
+            const qsizetype middle = fits + (over - fits) / 2;
+            if (showBeginning(middle))
+                fits = middle;
+            else
+                over = middle;
+        }
+        showBeginning(fits);
+    }
+
+    QString m_text;
+    QSize m_room; // for the box without its frame, once it is shown
     OuterGeometry *m_outer;
 };
 

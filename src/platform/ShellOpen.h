@@ -8,9 +8,15 @@
 // implementation per system. Shell.cpp decides what is handed over and tells the reader.
 namespace folionix::platform::detail {
 
-enum class OpenFailure {
-    NoProgram, // nothing on this computer opens this type of file or address
-    NoOpener,  // the desktop has no way to hand documents over at all
+struct OpenFailure {
+    enum Kind {
+        NoProgram,  // nothing on this computer opens this type of file or address
+        NoOpener,   // the desktop has no way to hand documents over at all
+        TooLong,    // the name or address is longer than the system passes to a program
+        NotStarted, // the opener is there but the system did not start it (systemCode says why)
+    };
+    Kind kind;
+    int systemCode = 0; // errno, where the system said more
 };
 
 // target is an absolute file path or an address with a scheme. failed runs, perhaps later,

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTimer>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,9 +54,25 @@ void follow(pid_t pid, std::function<void(OpenFailure)> failed)
         // xdg-open: 3, a tool it needs is missing; 4, the opening failed.
         const int code = ended == pid && WIFEXITED(status) ? WEXITSTATUS(status) : 0;
         if (code == 3 || code == 4)
-            failed(OpenFailure::NoProgram);
+            failed({OpenFailure::NoProgram});
     });
     timer->start();
+}
+
+// Why posix_spawnp refused: the kernel takes no argument over MAX_ARG_STRLEN (128 KiB) and no
+// more than its limit in all, so a huge address fails here and not for want of xdg-open.
+OpenFailure spawnFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return {OpenFailure::NoOpener};
+    case E2BIG:
+    case ENAMETOOLONG:
+        return {OpenFailure::TooLong};
+    default:
+        return {OpenFailure::NotStarted, error};
+    }
 }
 
 } // namespace
@@ -77,7 +95,7 @@ void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailu
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (error != 0)
-        failed(OpenFailure::NoOpener);
+        failed(spawnFailure(error));
     else
         follow(pid, std::move(failed));
 }
