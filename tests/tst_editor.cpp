@@ -4,6 +4,7 @@
 #include "platform/SystemColors.h"
 #include "editor/FolionixCustomSettingsForm.h"
 #include "settings/SettingsKeys.h"
+#include "support/FaultSupport.h"
 #include "support/TestSupport.h"
 
 #include <QColorDialog>
@@ -457,7 +458,7 @@ void TestEditor::refusedSaveKeepsEditorOpen()
     TfCustomSettings *editor = openEditor();
     control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("New caption"));
     assign();
-    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("Unable to write to %1.").arg(SettingsFilePath())});
+    QCOMPARE(m_boxes->texts(), QStringList{test::refusal(SettingsFilePath(), QStringLiteral("The file is read-only."))});
     QCOMPARE(m_boxes->boxes.first().icon, QMessageBox::Critical);
     QVERIFY(editor->isVisible());
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QStringLiteral("New caption"));

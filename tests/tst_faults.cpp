@@ -24,6 +24,8 @@ private Q_SLOTS:
     void leftLocksDoNotBlock_data();
     void leftLocksDoNotBlock();
     void liveLockMakesSaveWait();
+    void anotherCopySavingIsNamed();
+    void fileWrittenMeanwhileIsNotOverwritten();
 };
 
 void TestFaults::killDuringSavesLeavesWholeFile()
@@ -146,7 +148,9 @@ void TestFaults::leftLocksDoNotBlock()
     // Saves wait up to ten seconds for a live holder; a gone one must not cost that.
     QVERIFY2(ms < 3000, qPrintable(QStringLiteral("three saves past a left lock took %1 ms").arg(ms)));
     QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K3"), QString()), QStringLiteral("3"));
-    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
+    // A lock file another program left is its own: Windows takes it as the lock and deletes it,
+    // POSIX systems lock the settings file itself and leave it be.
+    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral("Reader.INI.lock")}), QStringList());
 }
 
 void TestFaults::liveLockMakesSaveWait()
@@ -165,6 +169,55 @@ void TestFaults::liveLockMakesSaveWait()
     QVERIFY2(saver.waitForFinished(10000), "the save did not go on after the holder let go");
     QVERIFY2(saver.exitCode() == 0, saver.readAllStandardError().constData());
     QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K1"), QString()), QStringLiteral("1"));
+}
+
+// A save that cannot get its turn says that another copy is saving, and writes nothing.
+void TestFaults::anotherCopySavingIsNamed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
+    QVERIFY(writeFile(path, oldSettings()));
+    QProcess holder;
+    holder.start(writerProgram(), {QStringLiteral("hold"), path});
+    QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
+    QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
+    TSettingsFile ini(path);
+    ini.setLockTimeout(std::chrono::milliseconds(300));
+    int waits = 0;
+    ini.setWhileWaiting([&waits] { ++waits; });
+    try {
+        ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
+        QFAIL("a save while another copy held the lock reported success");
+    } catch (const EIniFileException &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 refusal(path, QStringLiteral("Another copy of the program is saving it; try again in a moment.")));
+    }
+    QVERIFY2(waits > 0, "the waiting was never signalled");
+    QCOMPARE(readFile(path), oldSettings());
+    holder.write("\n");
+    QVERIFY(holder.waitForFinished(10000));
+}
+
+// A program that is not ours (a text editor) may write the file in place while a save is
+// under way; the save is then made again on what it wrote, not over it.
+void TestFaults::fileWrittenMeanwhileIsNotOverwritten()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
+    QVERIFY(writeFile(path, "[UserFormSettings]\nFormCaption=old\n"));
+    int calls = 0;
+    TSettingsFile(path).Update(Section, [&](const IniDocument &now) {
+        if (++calls == 1) {
+            QFile editor(path);
+            if (!editor.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                editor.write("[UserFormSettings]\nFormCaption=old\nTyped=by hand\n") < 0)
+                qFatal("could not write the file as an editor would");
+        }
+        return TSettingsFile::KeyValues{{QStringLiteral("Saved"), now.value(Section, u"Typed").value_or(QStringLiteral("-"))}};
+    });
+    QCOMPARE(calls, 2);
+    QCOMPARE(readFile(path), QByteArray("[UserFormSettings]\nFormCaption=old\nTyped=by hand\nSaved=by hand\n"));
+    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFaults)

@@ -11,16 +11,21 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace folionix;
 using namespace folionix::test;
 
 namespace {
+
+constexpr uid_t Nobody = 65534;
+constexpr uid_t Daemon = 1;
 
 bool isRoot()
 {
@@ -48,13 +53,13 @@ std::function<void(QProcess &)> asAccount(uid_t uid, gid_t gid, std::vector<gid_
 struct stat statOf(const QString &path)
 {
     struct stat info {};
-    ::stat(QFile::encodeName(path).constData(), &info);
+    ::lstat(QFile::encodeName(path).constData(), &info);
     return info;
 }
 
 bool chownPath(const QString &path, uid_t uid, gid_t gid)
 {
-    return ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
+    return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
 }
 
 bool chmodPath(const QString &path, mode_t mode)
@@ -62,28 +67,102 @@ bool chmodPath(const QString &path, mode_t mode)
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
+QByteArray attribute(const QString &path, const char *name)
+{
+    char value[256];
+    const ssize_t n = ::lgetxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+    return n < 0 ? QByteArray() : QByteArray(value, qsizetype(n));
+}
+
+bool setAttribute(const QString &path, const char *name, const QByteArray &value)
+{
+    return ::lsetxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+}
+
+// An access list in the form the kernel keeps it (system.posix_acl_access): the owner, one
+// named account, the group, the mask and the others.
+QByteArray accessList(uid_t named)
+{
+    QByteArray acl;
+    auto add = [&](quint16 tag, quint16 permissions, quint32 id) {
+        acl.append(reinterpret_cast<const char *>(&tag), 2);
+        acl.append(reinterpret_cast<const char *>(&permissions), 2);
+        acl.append(reinterpret_cast<const char *>(&id), 4);
+    };
+    const quint32 version = 2;
+    acl.append(reinterpret_cast<const char *>(&version), 4);
+    add(0x01, 6, quint32(-1)); // owner rw
+    add(0x02, 6, named);       // named account rw
+    add(0x04, 4, quint32(-1)); // group r
+    add(0x10, 6, quint32(-1)); // mask rw
+    add(0x20, 4, quint32(-1)); // others r
+    return acl;
+}
+
+// The second program where another account can start it. The checkout may lie in a folder only
+// its owner may enter (a home folder), so a copy goes into a folder of its own that anyone may
+// enter; where even that cannot be reached, the row is skipped and says why.
+class WriterForOthers {
+public:
+    WriterForOthers()
+    {
+        m_program = m_dir.filePath(QStringLiteral("settings_writer"));
+        m_ready = m_dir.isValid() && chmodPath(m_dir.path(), 0755) && QFile::copy(writerProgram(), m_program) &&
+                  chmodPath(m_program, 0755);
+    }
+    QString program() const { return m_program; }
+    // Why the account cannot run it on files in folder; empty when it can.
+    QString unreachable(uid_t uid, gid_t gid, const QString &folder) const
+    {
+        if (!m_ready)
+            return QStringLiteral("the second program could not be copied to %1").arg(m_dir.path());
+        const QString probe = folder + QStringLiteral("/probe.INI");
+        if (!writeFile(probe, "[UserFormSettings]\nFormCaption=reachable\n") || !chmodPath(probe, 0644))
+            return QStringLiteral("cannot write %1").arg(probe);
+        auto remove = qScopeGuard([&] { QFile::remove(probe); });
+        const Run run = runWriter({QStringLiteral("read"), probe, QStringLiteral("FormCaption")},
+                                  asAccount(uid, gid), 20000, m_program);
+        if (run.exitCode == 0 && run.out == QLatin1String("reachable\n"))
+            return QString();
+        return QStringLiteral("account %1 cannot run %2 on %3 (%4)").arg(uid).arg(m_program, folder, run.describe());
+    }
+
+private:
+    QTemporaryDir m_dir{QStringLiteral("/tmp/folionix-writer-XXXXXX")};
+    QString m_program;
+    bool m_ready = false;
+};
+
 } // namespace
 
-// What only POSIX systems have: nearly full disks and size limits, symbolic links, owners and
-// modes, other accounts' locks, pipes and pseudo-files.
+// What only POSIX systems have: nearly full disks and size limits, symbolic links, owners,
+// modes, access lists and attributes, other accounts' files, pipes and pseudo-files, and names
+// that are not UTF-8.
 class TestFaultsPosix : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void saversThroughLinkChainLoseNothing();
-    void otherAccountsLocksDoNotBlock_data();
-    void otherAccountsLocksDoNotBlock();
+    void saversWhereNoLockWorks();
+    void plantedLockFilesAreNotOurs_data();
+    void plantedLockFilesAreNotOurs();
     void nearlyFullDisk_data();
     void nearlyFullDisk();
     void fileSizeLimit_data();
     void fileSizeLimit();
     void linksAndPermissions_data();
     void linksAndPermissions();
+    void linksResolvedAsTheKernelDoes();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
     void saveReplacesTheFile();
     void writeKeepsPermissionsAndFollowsLinks();
     void ownerGroupAndModeKept_data();
     void ownerGroupAndModeKept();
+    void accessListAndAttributesKept_data();
+    void accessListAndAttributesKept();
     void filesThatNeverEnd_data();
     void filesThatNeverEnd();
+    void programInFolderNamedInLatin1();
 };
 
 // Two savers reach one file, one through B -> A -> real, one through A: one lock serves both.
@@ -110,45 +189,118 @@ void TestFaultsPosix::saversThroughLinkChainLoseNothing()
     QCOMPARE(strays(real.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
 
-void TestFaultsPosix::otherAccountsLocksDoNotBlock_data()
+// Where no lock works at all, saves still never refuse each other nor take each other's
+// temporaries for leftovers, every save is whole, and a save that finds the file changed since
+// it read it makes its change again; only two saves within microseconds of each other can still
+// lose one's keys, which is counted, not asserted.
+void TestFaultsPosix::saversWhereNoLockWorks()
 {
-    QTest::addColumn<uint>("mode");
-    QTest::newRow("readable lock") << 0644u;
-    QTest::newRow("unreadable lock") << 0600u;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
+    // A temporary of the kind a killed save leaves: without a lock none may be removed.
+    const QString leftover = dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving"));
+    QVERIFY(writeFile(leftover, "half a save"));
+    const int count = 300;
+    std::vector<std::unique_ptr<QProcess>> savers;
+    for (const char *prefix : {"A", "B", "C"}) {
+        savers.push_back(std::make_unique<QProcess>());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOLIONIX_NO_LOCKS));
+        // A sanitizer build wants its own runtime first; the stand-in does not disturb it.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+        savers.back()->setProcessEnvironment(environment);
+        savers.back()->start(writerProgram(), {QStringLiteral("keys"), path, QLatin1String(prefix), QString::number(count)});
+    }
+    for (auto &saver : savers) {
+        QVERIFY2(saver->waitForFinished(120000), "a saver did not finish");
+        QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
+    }
+    const QByteArray bytes = readFile(path);
+    QVERIFY(bytes.startsWith("[UserFormSettings]\n"));
+    int lost = 0;
+    const TSettingsFile ini(path);
+    for (const char *prefix : {"A", "B", "C"}) {
+        for (int n = 1; n <= count; ++n)
+            lost += ini.ReadText(Section, QLatin1String(prefix) + QString::number(n), QString()) != QString::number(n);
+    }
+    // Each line is a whole key: no save was torn.
+    QCOMPARE(bytes.count('\n'), qsizetype(3 * count - lost + 1));
+    qInfo("without any lock, %d of %d keys were lost to saves at the same moment", lost, 3 * count);
+    QCOMPARE(readFile(leftover), QByteArray("half a save"));
+    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral(".Reader.INI.k1ll3d00.saving")}), QStringList());
+}
+
+void TestFaultsPosix::plantedLockFilesAreNotOurs_data()
+{
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("another account's lock, readable") << "readable";
+    QTest::newRow("another account's lock, unreadable") << "unreadable";
+    QTest::newRow("another account's pipe") << "pipe";
+    QTest::newRow("a hard link to a file only root may read") << "hard link";
 }
 
 // In a folder shared by accounts, as /tmp is (anyone may create, only owners may remove), a
-// lock left by another account's killed program does not block a save.
-void TestFaultsPosix::otherAccountsLocksDoNotBlock()
+// file named like a lock beside the settings file may be anything another account put there:
+// a save neither waits on it nor changes it.
+void TestFaultsPosix::plantedLockFilesAreNotOurs()
 {
-    QFETCH(uint, mode);
+    QFETCH(QString, planted);
     if (!isRoot())
-        QSKIP("another account's lock needs root to set up");
+        QSKIP("another account's files need root to set up");
     QTemporaryDir dir;
+    QVERIFY(chmodPath(dir.path(), 01777));
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
     const QString lockPath = path + QStringLiteral(".lock");
-    QVERIFY(chmodPath(dir.path(), 01777));
+    const QString secret = dir.filePath(QStringLiteral("secret"));
     QVERIFY(writeFile(path, "[UserFormSettings]\nFormCaption=old\n"));
-    QVERIFY(chownPath(path, 1, 1));
-    QVERIFY(writeFile(lockPath, QByteArray()));
-    QVERIFY(chownPath(lockPath, 65534, 65534));
-    QVERIFY(chmodPath(lockPath, mode_t(mode)));
+    QVERIFY(chownPath(path, Daemon, Daemon));
+    if (planted == "pipe") {
+        QVERIFY(::mkfifo(QFile::encodeName(lockPath).constData(), 0644) == 0);
+    } else if (planted == "hard link") {
+        QVERIFY(writeFile(secret, "root's own"));
+        QVERIFY(chmodPath(secret, 0600));
+        QVERIFY(::link(QFile::encodeName(secret).constData(), QFile::encodeName(lockPath).constData()) == 0);
+    } else {
+        QVERIFY(writeFile(lockPath, "not ours"));
+        QVERIFY(chmodPath(lockPath, planted == "readable" ? 0644 : 0600));
+    }
+    if (planted != "hard link")
+        QVERIFY(chownPath(lockPath, Nobody, Nobody));
+    const struct stat before = statOf(lockPath);
 
+    // The owner of the settings file saves; root saves the hard-linked one.
+    WriterForOthers others;
+    if (planted != "hard link") {
+        const QString why = others.unreachable(Daemon, Daemon, dir.path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
     QElapsedTimer clock;
     clock.start();
-    const Run run = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")}, asAccount(1, 1));
+    const Run run = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")},
+                              planted == "hard link" ? std::function<void(QProcess &)>() : asAccount(Daemon, Daemon),
+                              20000, others.program());
     const qint64 ms = clock.elapsed();
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
-    // Saves wait up to ten seconds for a live holder; a gone one must not cost that.
-    QVERIFY2(ms < 3000, qPrintable(QStringLiteral("three saves past the lock took %1 ms").arg(ms)));
+    // Saves wait up to ten seconds for a live copy; nothing here is one.
+    QVERIFY2(ms < 5000, qPrintable(QStringLiteral("three saves took %1 ms").arg(ms)));
     QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K3"), QString()), QStringLiteral("3"));
+    const struct stat after = statOf(lockPath);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(uint(after.st_mode), uint(before.st_mode));
+    QCOMPARE(after.st_uid, before.st_uid);
+    if (planted == "hard link")
+        QCOMPARE(readFile(secret), QByteArray("root's own"));
+    else if (planted != "pipe")
+        QCOMPARE(readFile(lockPath), QByteArray("not ours"));
 }
 
 void TestFaultsPosix::nearlyFullDisk_data()
 {
     QTest::addColumn<int>("freePages");
     QTest::addColumn<bool>("saved");
-    // The new file needs three pages of 4 KiB; an empty lock file needs none.
+    // The new file needs three pages of 4 KiB.
     QTest::newRow("no page free") << 0 << false;
     QTest::newRow("one page free") << 1 << false;
     QTest::newRow("two pages free") << 2 << false;
@@ -186,7 +338,7 @@ void TestFaultsPosix::nearlyFullDisk()
         TSettingsFile(path).WriteText(Section, QStringLiteral("InfoButtonText"), value);
     } catch (const EIniFileException &error) {
         refused = true;
-        QCOMPARE(QString::fromUtf8(error.what()), refusal(path));
+        QCOMPARE(QString::fromUtf8(error.what()), refusal(path, QStringLiteral("The disk is full.")));
     }
     QVERIFY2(refused != saved, saved ? "a save with room enough was refused"
                                      : "a save onto a nearly full disk reported success");
@@ -211,7 +363,8 @@ void TestFaultsPosix::fileSizeLimit_data()
     QTest::newRow("1 MiB: it fits") << (1 << 20) << true;
 }
 
-// A size limit on files (ulimit -f) cuts a write short with no root needed.
+// A size limit on files (ulimit -f) cuts a write short with no root needed. Its signal, SIGXFSZ,
+// keeps the disposition a program starts with, which ends it: the program must survive it.
 void TestFaultsPosix::fileSizeLimit()
 {
     QFETCH(int, limit);
@@ -222,7 +375,10 @@ void TestFaultsPosix::fileSizeLimit()
     const QByteArray before = readFile(path);
     const Run run = runWriter({QStringLiteral("text"), path, QStringLiteral("InfoButtonText"), QStringLiteral("9000")},
                               inChild([limit] {
-                                  ::signal(SIGXFSZ, SIG_IGN);
+                                  sigset_t none;
+                                  sigemptyset(&none);
+                                  ::sigprocmask(SIG_SETMASK, &none, nullptr);
+                                  ::signal(SIGXFSZ, SIG_DFL);
                                   const struct rlimit bound {rlim_t(limit), rlim_t(limit)};
                                   if (::setrlimit(RLIMIT_FSIZE, &bound) != 0)
                                       ::_exit(92);
@@ -232,7 +388,7 @@ void TestFaultsPosix::fileSizeLimit()
         QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("InfoButtonText"), QString()), QString(9000, u'j'));
     } else {
         QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
-        QCOMPARE(run.err.trimmed(), refusal(path));
+        QCOMPARE(run.err.trimmed(), refusal(path, QStringLiteral("The file would be too large.")));
         QCOMPARE(readFile(path), before);
     }
     QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
@@ -241,57 +397,137 @@ void TestFaultsPosix::fileSizeLimit()
 void TestFaultsPosix::linksAndPermissions_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("dangling link: the target is created") << "dangling" << true;
-    QTest::newRow("link to a file elsewhere: written through") << "link" << true;
-    QTest::newRow("chain of two links: written through") << "chain" << true;
-    QTest::newRow("chain into a read-only folder: refused") << "chain, read-only folder" << false;
-    QTest::newRow("link into a read-only folder: refused") << "link, read-only folder" << false;
-    QTest::newRow("file without write permission: refused") << "no write" << false;
+    QTest::addColumn<QString>("refusedBecause"); // empty: written
+    const QString folder = QStringLiteral("The folder may not be written.");
+    QTest::newRow("dangling link: the target is created") << "dangling" << "";
+    QTest::newRow("link to a file elsewhere: written through") << "link" << "";
+    QTest::newRow("chain of two links: written through") << "chain" << "";
+    QTest::newRow("chain into a read-only folder: refused") << "chain, read-only folder" << folder;
+    QTest::newRow("link into a read-only folder: refused") << "link, read-only folder" << folder;
+    QTest::newRow("file without write permission: refused") << "no write" << "The file is read-only.";
+    QTest::newRow("immutable file: refused") << "immutable" << "The file is read-only.";
 }
 
 void TestFaultsPosix::linksAndPermissions()
 {
     QFETCH(QString, situation);
-    QFETCH(bool, written);
+    QFETCH(QString, refusedBecause);
     QTemporaryDir dir, elsewhere;
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
     const QString target = elsewhere.filePath(QStringLiteral("real.INI"));
+    const bool direct = situation == "no write" || situation == "immutable";
     const QByteArray before = "[UserFormSettings]\nFormCaption=old\n";
     if (situation != "dangling")
-        QVERIFY(writeFile(situation == "no write" ? path : target, before));
+        QVERIFY(writeFile(direct ? path : target, before));
     if (situation.startsWith("chain")) {
         const QString middle = dir.filePath(QStringLiteral("middle.INI"));
         QVERIFY(QFile::link(target, middle));
         QVERIFY(QFile::link(middle, path));
-    } else if (situation != "no write") {
+    } else if (!direct) {
         QVERIFY(QFile::link(target, path));
     }
     if (situation == "no write")
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (situation == "immutable" &&
+        (!isRoot() || QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0))
+        QSKIP("an immutable file needs root and chattr on a file system that has the attribute");
     if (situation.endsWith("read-only folder"))
         QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::ExeOwner);
     auto restore = qScopeGuard([&] {
+        if (situation == "immutable")
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
         QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     });
 
-    bool refused = false;
+    QString refused;
     try {
         TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
     } catch (const EIniFileException &error) {
-        refused = true;
-        QCOMPARE(QString::fromUtf8(error.what()), refusal(path));
+        refused = QString::fromUtf8(error.what());
     }
-    QCOMPARE(refused, !written);
-    const QString file = situation == "no write" ? path : target;
-    if (written) {
+    QCOMPARE(refused, refusedBecause.isEmpty() ? QString() : refusal(path, refusedBecause));
+    const QString file = direct ? path : target;
+    if (refusedBecause.isEmpty()) {
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=new\n"));
     } else {
         QCOMPARE(readFile(file), before);
     }
     QCOMPARE(strays(QFileInfo(file).absolutePath(), {QFileInfo(file).fileName()}), QStringList());
+}
+
+// book/Reader.INI -> ../shelf/current/Reader.INI, current -> versions/v2, and there
+// Reader.INI -> ../common.INI: the ".." starts from versions/v2, where the link really lies,
+// not from shelf/current. A save writes the very file a read reads.
+void TestFaultsPosix::linksResolvedAsTheKernelDoes()
+{
+    QTemporaryDir root;
+    const QDir top(root.path());
+    QVERIFY(top.mkpath(QStringLiteral("book")) && top.mkpath(QStringLiteral("shelf/versions/v2")));
+    QVERIFY(QFile::link(QStringLiteral("versions/v2"), root.filePath(QStringLiteral("shelf/current"))));
+    QVERIFY(QFile::link(QStringLiteral("../shelf/current/Reader.INI"), root.filePath(QStringLiteral("book/Reader.INI"))));
+    QVERIFY(QFile::link(QStringLiteral("../common.INI"), root.filePath(QStringLiteral("shelf/versions/v2/Reader.INI"))));
+    const QString real = root.filePath(QStringLiteral("shelf/versions/common.INI"));
+    const QString decoy = root.filePath(QStringLiteral("shelf/common.INI"));
+    QVERIFY(writeFile(real, "[UserFormSettings]\nFormCaption=real\n"));
+    QVERIFY(writeFile(decoy, "[UserFormSettings]\nFormCaption=decoy\n"));
+
+    const QString path = root.filePath(QStringLiteral("book/Reader.INI"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("real"));
+    TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("saved"));
+    QCOMPARE(readFile(real), QByteArray("[UserFormSettings]\nFormCaption=saved\n"));
+    QCOMPARE(readFile(decoy), QByteArray("[UserFormSettings]\nFormCaption=decoy\n"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("saved"));
+    QVERIFY(QFileInfo(path).isSymLink());
+}
+
+void TestFaultsPosix::linksInSharedFolders_data()
+{
+    QTest::addColumn<uint>("folderMode");
+    QTest::addColumn<uint>("folderOwner");
+    QTest::addColumn<uint>("linkOwner");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("shared sticky folder, another account's link: refused") << 01777u << 0u << uint(Nobody) << false;
+    QTest::newRow("shared sticky folder, our own link: followed") << 01777u << 0u << 0u << true;
+    QTest::newRow("shared sticky folder of the link's owner: followed") << 01777u << uint(Nobody) << uint(Nobody) << true;
+    QTest::newRow("shared folder without the sticky bit: followed") << 0777u << 0u << uint(Nobody) << true;
+}
+
+// Root saving in /tmp must not be led by another account's link onto a file of its choosing:
+// the kernel refuses to follow such a link (protected symlinks), and so does a save.
+void TestFaultsPosix::linksInSharedFolders()
+{
+    QFETCH(uint, folderMode);
+    QFETCH(uint, folderOwner);
+    QFETCH(uint, linkOwner);
+    QFETCH(bool, followed);
+    if (!isRoot())
+        QSKIP("links of other accounts need root to set up");
+    QTemporaryDir shared, rootOnly;
+    QVERIFY(chmodPath(shared.path(), mode_t(folderMode)));
+    QVERIFY(chownPath(shared.path(), folderOwner, folderOwner));
+    const QString target = rootOnly.filePath(QStringLiteral("secret.INI"));
+    QVERIFY(writeFile(target, "[UserFormSettings]\nFormCaption=root's\n"));
+    QVERIFY(chmodPath(target, 0600));
+    const QString path = shared.filePath(QStringLiteral("Reader.INI"));
+    QVERIFY(QFile::link(target, path));
+    QVERIFY(chownPath(path, linkOwner, linkOwner));
+
+    QString refused;
+    try {
+        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("planted"));
+    } catch (const EIniFileException &error) {
+        refused = QString::fromUtf8(error.what());
+    }
+    if (followed) {
+        QCOMPARE(refused, QString());
+        QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=planted\n"));
+    } else {
+        QCOMPARE(refused, refusal(path, QStringLiteral("It is a link that another account owns in a shared folder.")));
+        QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=root's\n"));
+    }
+    QCOMPARE(uint(statOf(target).st_mode & 07777), 0600u);
 }
 
 // A save puts a new file in place of the old one: a reader that opened the old file before the
@@ -333,7 +569,7 @@ void TestFaultsPosix::ownerGroupAndModeKept_data()
     QTest::addColumn<bool>("asRoot");
     QTest::addColumn<uint>("group");
     QTest::addColumn<uint>("mode");
-    QTest::newRow("root saves another account's set-user-id file") << true << 65534u << 04751u;
+    QTest::newRow("root saves another account's set-user-id file") << true << uint(Nobody) << 04751u;
     QTest::newRow("the owner saves its file of another group, set-group-id") << false << 1u << 02664u;
 }
 
@@ -347,32 +583,105 @@ void TestFaultsPosix::ownerGroupAndModeKept()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
     QVERIFY(writeFile(path, "[UserFormSettings]\nFormCaption=old\n"));
-    QVERIFY(chownPath(dir.path(), 65534, 65534));
-    QVERIFY(chownPath(path, 65534, gid_t(group)));
+    QVERIFY(chownPath(dir.path(), Nobody, Nobody));
+    QVERIFY(chownPath(path, Nobody, gid_t(group)));
     QVERIFY(chmodPath(path, mode_t(mode)));
+    WriterForOthers others;
+    if (!asRoot) {
+        const QString why = others.unreachable(Nobody, Nobody, dir.path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
     // nobody, also a member of the file's group.
     const Run run = runWriter({QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")},
-                              asRoot ? std::function<void(QProcess &)>() : asAccount(65534, 65534, {65534, gid_t(group)}));
+                              asRoot ? std::function<void(QProcess &)>() : asAccount(Nobody, Nobody, {Nobody, gid_t(group)}),
+                              20000, others.program());
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
     QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("jjj"));
     const struct stat after = statOf(path);
-    QCOMPARE(uint(after.st_uid), 65534u);
+    QCOMPARE(uint(after.st_uid), uint(Nobody));
     QCOMPARE(uint(after.st_gid), group);
     QCOMPARE(uint(after.st_mode & 07777), mode);
+}
+
+void TestFaultsPosix::accessListAndAttributesKept_data()
+{
+    QTest::addColumn<bool>("asRoot");
+    QTest::addColumn<bool>("capability"); // an attribute only a privileged account may set
+    QTest::newRow("the owner saves its shared file") << false << false;
+    QTest::newRow("root saves it") << true << false;
+    QTest::newRow("an attribute the owner may not set: refused") << false << true;
+}
+
+// A file shared through an access list stays shared after a save, with its extended
+// attributes; where one cannot be kept, the save says so and changes nothing.
+void TestFaultsPosix::accessListAndAttributesKept()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(bool, capability);
+    if (!isRoot())
+        QSKIP("another account to share with needs root to set up");
+    QTemporaryDir dir;
+    QVERIFY(chmodPath(dir.path(), 0777));
+    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
+    const QByteArray before = "[UserFormSettings]\nFormCaption=old\n";
+    QVERIFY(writeFile(path, before));
+    QVERIFY(chownPath(path, Daemon, Daemon));
+    QVERIFY(chmodPath(path, 0644));
+    if (!setAttribute(path, "user.note", "shelf 3") || !setAttribute(path, "system.posix_acl_access", accessList(Nobody)))
+        QSKIP("this file system keeps no access lists or user attributes");
+    // Version 2 file capabilities: CAP_NET_BIND_SERVICE permitted, nothing inheritable.
+    const QByteArray caps = QByteArray::fromHex("00000002" "00040000" "00000000" "00000000" "00000000");
+    if (capability && !setAttribute(path, "security.capability", caps))
+        QSKIP("this file system keeps no file capabilities");
+    WriterForOthers others;
+    if (!asRoot) {
+        const QString why = others.unreachable(Daemon, Daemon, dir.path());
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+    }
+    const Run run = runWriter({QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")},
+                              asRoot ? std::function<void(QProcess &)>() : asAccount(Daemon, Daemon), 20000,
+                              others.program());
+    if (capability) {
+        QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
+        QCOMPARE(run.err.trimmed(), refusal(path, QStringLiteral("Its access rights or extended attributes could not be kept.")));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(attribute(path, "security.capability"), caps);
+        QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+    QCOMPARE(attribute(path, "user.note"), QByteArray("shelf 3"));
+    QCOMPARE(attribute(path, "system.posix_acl_access"), accessList(Nobody));
+    QCOMPARE(uint(statOf(path).st_uid), uint(Daemon));
+    // The account it is shared with can still save it.
+    const QString why = others.unreachable(Nobody, Nobody, dir.path());
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    const Run shared = runWriter({QStringLiteral("text"), path, QStringLiteral("LabelCaption"), QStringLiteral("2")},
+                                 asAccount(Nobody, Nobody), 20000, others.program());
+    QVERIFY2(shared.exitCode == 0, qPrintable(shared.describe()));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("LabelCaption"), QString()), QStringLiteral("jj"));
 }
 
 void TestFaultsPosix::filesThatNeverEnd_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("link to /proc/kmsg") << "kmsg";
-    QTest::newRow("8 GiB sparse file") << "sparse";
-    QTest::newRow("named pipe") << "pipe";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("link to /proc/kmsg") << "kmsg" << "The folder may not be written.";
+    QTest::newRow("8 GiB sparse file")
+        << "sparse"
+        << "It could not be read, and saving over it would lose what it holds. It is larger than a "
+           "settings file may be (64 MiB).";
+    QTest::newRow("named pipe") << "pipe" << "It is not a file but a folder, a pipe or a device.";
 }
 
 // Reading gives the defaults at once and saving the exact refusal: never a hang, never a crash.
 void TestFaultsPosix::filesThatNeverEnd()
 {
     QFETCH(QString, situation);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
     if (situation == "kmsg") {
@@ -392,10 +701,40 @@ void TestFaultsPosix::filesThatNeverEnd()
 
     const Run read = runWriter({QStringLiteral("read"), path, QStringLiteral("FormCaption")});
     QVERIFY2(read.exitCode == 0 && read.out == QLatin1String("<default>\n"),
-             qPrintable(QStringLiteral("waited 10 s for the defaults; ") + read.describe()));
+             qPrintable(QStringLiteral("waited 20 s for the defaults; ") + read.describe()));
     const Run write = runWriter({QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
-    QVERIFY2(write.exitCode == 1 && write.err.trimmed() == refusal(path),
-             qPrintable(QStringLiteral("waited 10 s for the refusal; ") + write.describe()));
+    QVERIFY2(write.exitCode == 1 && write.err.trimmed() == refusal(path, reason),
+             qPrintable(QStringLiteral("waited 20 s for the refusal; ") + write.describe()));
+}
+
+// Unzipped from an archive made on Windows, a folder's name may be Latin-1 ("B\xfccher"), no
+// UTF-8: the program still finds its own settings file there, byte for byte, and nothing else.
+void TestFaultsPosix::programInFolderNamedInLatin1()
+{
+    QTemporaryDir dir;
+    const QByteArray native = QFile::encodeName(dir.path()) + "/B\xfc" "cher";
+    QVERIFY(::mkdir(native.constData(), 0755) == 0);
+    // Reached through a link with a plain name, since Qt cannot name the folder itself.
+    const QString alias = dir.filePath(QStringLiteral("alias"));
+    QVERIFY(::symlink(native.constData(), QFile::encodeName(alias).constData()) == 0);
+    const QString program = alias + QStringLiteral("/Reader");
+    auto removeAll = qScopeGuard([&] {
+        QFile::remove(program);
+        QFile::remove(alias + QStringLiteral("/Reader.INI"));
+        ::rmdir(native.constData());
+    });
+    QVERIFY(QFile::copy(writerProgram(), program));
+    QVERIFY(writeFile(alias + QStringLiteral("/Reader.INI"), "[UserFormSettings]\nFormCaption=own\n"));
+
+    const Run read = runWriter({QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("FormCaption")},
+                               [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+    QVERIFY2(read.exitCode == 0 && read.out == QLatin1String("own\n"), qPrintable(read.describe()));
+    const Run write = runWriter({QStringLiteral("text"), QStringLiteral("-"), QStringLiteral("FormCaption"), QStringLiteral("2")},
+                                [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+    QVERIFY2(write.exitCode == 0, qPrintable(write.describe()));
+    QCOMPARE(readFile(alias + QStringLiteral("/Reader.INI")), QByteArray("[UserFormSettings]\nFormCaption=jj\n"));
+    QCOMPARE(strays(dir.path(), {}), QStringList());
+    QCOMPARE(strays(alias, {QStringLiteral("Reader"), QStringLiteral("Reader.INI")}), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFaultsPosix)

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +61,9 @@ private Q_SLOTS:
     void refusedWrites_data();
     void refusedWrites();
     void folderAtSettingsPathReadsDefaults();
+    void unknownPathWritesNothing();
+    void neverWritesWhatItWouldNotRead_data();
+    void neverWritesWhatItWouldNotRead();
     void hostileFilesGiveDefaults_data();
     void hostileFilesGiveDefaults();
 
@@ -255,6 +259,9 @@ void TestSettings::settingsPath_data()
     QTest::newRow("trailing dot") << "/books/Reader." << "/books/Reader.INI";
     QTest::newRow("Windows extension") << "C:\\Books\\Reader.exe" << "C:\\Books\\Reader.INI";
     QTest::newRow("Windows dotted folder") << "C:\\Books.old\\Reader" << "C:\\Books.old\\Reader.INI";
+    // A program that cannot tell where it lies has no settings file: never ".INI" in the
+    // current folder.
+    QTest::newRow("path unknown") << "" << "";
 }
 
 void TestSettings::settingsPath()
@@ -354,14 +361,16 @@ void TestSettings::awkwardValuesRoundTrip()
 void TestSettings::refusedWrites_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("read-only file") << "read-only file";
-    QTest::newRow("missing folder") << "missing folder";
-    QTest::newRow("path is a folder") << "path is a folder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only file") << "read-only file" << "The file is read-only.";
+    QTest::newRow("missing folder") << "missing folder" << "Its folder does not exist.";
+    QTest::newRow("path is a folder") << "path is a folder" << "It is not a file but a folder, a pipe or a device.";
 }
 
 void TestSettings::refusedWrites()
 {
     QFETCH(QString, situation);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Reader.INI"));
     const QByteArray before = test::testData(QStringLiteral("example.ini"));
@@ -380,7 +389,7 @@ void TestSettings::refusedWrites()
         ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
         QFAIL("the write should have been refused");
     } catch (const EIniFileException &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to %1").arg(path));
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to %1\n\n%2").arg(path, reason));
     }
     if (situation == "read-only file") {
         QCOMPARE(readFile(path), before);
@@ -399,6 +408,64 @@ void TestSettings::folderAtSettingsPathReadsDefaults()
     QVERIFY(!QFileInfo(m_path).isFile());
     QDir(m_path).removeRecursively();
 
+}
+
+// With no path of its own the program reads defaults and refuses to save, saying why.
+void TestSettings::unknownPathWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    TSettingsFile ini{QString()};
+    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("d")), QStringLiteral("d"));
+    try {
+        ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
+        QFAIL("a write without a path reported success");
+    } catch (const EIniFileException &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Unable to write to the settings file\n\nThe program cannot find its own "
+                                "folder, so it does not know where its settings file belongs."));
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSettings::neverWritesWhatItWouldNotRead_data()
+{
+    // The file a save of InfoButtonText makes: the section line, "InfoButtonText=", the value and
+    // a line break.
+    QTest::addColumn<qint64>("fileSize");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("64 MiB exactly: saved") << (qint64(64) << 20) << true;
+    QTest::newRow("one byte over: refused") << (qint64(64) << 20) + 1 << false;
+}
+
+// A file larger than the program reads would read as missing from then on: every setting lost
+// to the launcher, and every later save refused.
+void TestSettings::neverWritesWhatItWouldNotRead()
+{
+    QFETCH(qint64, fileSize);
+    QFETCH(bool, saved);
+    const QByteArray before = "[UserFormSettings]\nFormCaption=kept\n";
+    writeFile(m_path, before);
+    const qint64 overhead = before.size() + qint64(sizeof("InfoButtonText=\n") - 1);
+    const QString value(qsizetype(fileSize - overhead), u'v');
+    bool refused = false;
+    try {
+        TSettingsFile(m_path).WriteText(Section, QStringLiteral("InfoButtonText"), value);
+    } catch (const EIniFileException &error) {
+        refused = true;
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("Unable to write to %1\n\nThe file would be too large.").arg(m_path));
+    }
+    QCOMPARE(refused, !saved);
+    if (saved) {
+        QCOMPARE(QFileInfo(m_path).size(), fileSize);
+        QCOMPARE(TSettingsFile(m_path).ReadText(Section, QStringLiteral("InfoButtonText"), QString()).size(), value.size());
+    } else {
+        QCOMPARE(readFile(m_path), before);
+    }
+    QFile::remove(m_path);
 }
 
 void TestSettings::hostileFilesGiveDefaults_data()

@@ -2,27 +2,49 @@
 
 #include "platform/FileStoreDetail.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <thread>
+
 namespace folionix::platform {
 
-std::optional<QString> resolveFilePath(const QString &path)
+FileFailure updateFile(const QString &path, const std::function<QByteArray(const FileContents &)> &change,
+                       const SaveOptions &options)
 {
-    // The same bound the kernel puts on a chain of links.
-    constexpr int MaxLinks = 40;
-    QString current = QFileInfo(path).absoluteFilePath();
-    for (int hops = 0; QFileInfo(current).isSymbolicLink(); ++hops) {
-        if (hops == MaxLinks)
-            return std::nullopt;
-        current = QFileInfo(current).symLinkTarget();
+    FileFailure failure;
+    const QString resolved = detail::resolveFilePath(path, &failure);
+    if (failure)
+        return failure;
+    if ((failure = detail::checkReplaceable(resolved)))
+        return failure;
+    detail::SaveLock lock(resolved);
+    if ((failure = lock.acquire(options.lockTimeout, options.whileWaiting)))
+        return failure;
+    // Without the lock a temporary may be another saver's, still being written.
+    if (lock.held())
+        detail::clearLeftoverTemporaries(resolved);
+
+    // Every copy takes the lock, so the file changes under us only where no lock works or a
+    // program other than ours writes it: then the change is made again on what is there now,
+    // after a short, uneven pause that lets the other save finish.
+    const QDeadlineTimer deadline(options.lockTimeout);
+    for (;;) {
+        const FileContents current = readRegularFile(resolved, options.maxReadSize);
+        const QByteArray bytes = change(current);
+        bool changed = false;
+        failure = detail::writeReplacement(resolved, bytes, current.stamp, &changed);
+        if (!changed)
+            return failure;
+        if (deadline.hasExpired())
+            return {FileError::OtherCopySaving, 0};
+        if (options.whileWaiting)
+            options.whileWaiting();
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(1800)));
     }
-    const QFileInfo info(current);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        return std::nullopt;
-    return QDir(folder).filePath(info.fileName());
 }
 
 namespace detail {
@@ -38,22 +60,8 @@ QString newTemporaryPath(const QString &resolvedPath)
     QString tag;
     for (int i = 0; i < 8; ++i)
         tag += letters[QRandomGenerator::global()->bounded(int(letters.size()))];
-    return QDir(QFileInfo(resolvedPath).absolutePath())
-        .filePath(temporaryPrefix(resolvedPath) + tag + QLatin1String(TemporarySuffix));
-}
-
-void clearLeftoverTemporaries(const QString &resolvedPath)
-{
-    // Only a save that holds the lock writes temporaries of this file, so any found now were
-    // left by one that was killed.
-    const QDir folder(QFileInfo(resolvedPath).absolutePath());
-    const QString prefix = temporaryPrefix(resolvedPath);
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
-        if (name.startsWith(prefix) && name.endsWith(QLatin1String(TemporarySuffix)) &&
-            name.size() == prefix.size() + 8 + qsizetype(sizeof(TemporarySuffix) - 1))
-            QFile::remove(folder.filePath(name));
-    }
+    return QFileInfo(resolvedPath).path() + u'/' + temporaryPrefix(resolvedPath) + tag +
+           QLatin1String(TemporarySuffix);
 }
 
 std::optional<QByteArray> readAtMost(qint64 size, const std::function<qint64(char *, qint64)> &readSome)

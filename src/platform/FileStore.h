@@ -4,56 +4,77 @@
 #include <QString>
 
 #include <chrono>
-#include <optional>
+#include <functional>
 
-// The file system under the settings file: reading it safely, locking it across processes and
-// replacing it whole. Qt Core only, so the settings library can rest on it.
+// The file system under the settings file: reading it safely and replacing it whole, under a
+// lock shared by every copy of the program. Qt Core only, so the settings library can rest on it.
 namespace folionix::platform {
+
+// Why the file system would not let a file be read or replaced, in terms an author can act on.
+enum class FileError {
+    None,
+    NotAFile,           // a folder, a pipe or a device
+    TooLarge,           // larger than the program reads, or than this process may write
+    NotReadable,        // this account may not read it
+    HeldByOtherProgram, // another program has it open and shares it with no one
+    ReadOnlyFile,       // its permissions, a read-only or immutable attribute, a read-only disk
+    FolderNotWritable,  // its folder may not be written
+    DiskFull,           // no space or quota left
+    OtherCopySaving,    // another copy held the save lock the whole time we waited
+    UnsafeLink,         // a link another account owns in a shared folder
+    AttributesNotKept,  // its access list or extended attributes could not go to the new file
+    NoSuchFolder,       // its folder does not exist (or links loop)
+    Failed,             // anything else; the system's code says what
+};
+
+struct FileFailure {
+    FileError error = FileError::None;
+    int systemCode = 0; // errno or GetLastError(), where it says more
+    explicit operator bool() const { return error != FileError::None; }
+};
+
+// A file's identity and last change, to see whether anyone replaced or wrote it meanwhile.
+struct FileStamp {
+    bool exists = false;
+    quint64 device = 0, inode = 0, size = 0;
+    qint64 modified = 0; // nanoseconds
+    bool operator==(const FileStamp &other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode &&
+               size == other.size && modified == other.modified;
+    }
+};
 
 struct FileContents {
     enum class Status {
         Missing,  // nothing at the path (or a link that leads nowhere)
         Read,     // a regular file, read whole
-        Unusable, // something else: a folder, a pipe, a device, unreadable, too large
+        Unusable, // something else, or unreadable: failure says why
     };
     Status status = Status::Missing;
+    FileFailure failure;
     QByteArray bytes;
+    FileStamp stamp;
 };
 
 // Reads a regular file of at most maxSize bytes, never waiting on a pipe or device and never
 // reading past the size the file reports (pseudo-files that report none read as empty).
 FileContents readRegularFile(const QString &path, qint64 maxSize);
 
-// Where a chain of symbolic links starting at path ends, with its folder in canonical form, so
-// every way of reaching one file gives one name. Nothing for a loop or a missing folder.
-std::optional<QString> resolveFilePath(const QString &path);
-
-// Whether this account may replace the file at a resolved path: its folder may be written, and
-// the file, when there, is a regular file that may be written. A file or folder marked
-// read-only counts as refused even for an account the system would let through anyway.
-bool mayReplaceFile(const QString &resolvedPath);
-
-// An exclusive lock on a file's read-modify-write, shared by every process that saves it. It
-// dies with its holder, so a killed process never leaves a lock that blocks the next save.
-class SaveLock {
-public:
-    explicit SaveLock(const QString &resolvedPath);
-    ~SaveLock();
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
-
-    // Waits up to timeout for the lock; false when another process held it all that time.
-    bool acquire(std::chrono::milliseconds timeout);
-
-private:
-    QString m_lockPath;
-    qintptr m_handle = -1;
+struct SaveOptions {
+    qint64 maxReadSize = 0;
+    // How long to wait for another copy's save; each holds the lock for milliseconds.
+    std::chrono::milliseconds lockTimeout{10000};
+    // Called now and then while waiting for another copy (to show that we wait).
+    std::function<void()> whileWaiting;
 };
 
-// Replaces the file at a resolved path by bytes: they go to a new file in the same folder, are
-// flushed to the disk and then renamed over the old file, keeping its owner, group and mode
-// where this account may set them. False on any failure, with the old file as it was. Call it
-// holding the SaveLock; it clears temporaries that a killed save left behind.
-bool replaceFile(const QString &resolvedPath, const QByteArray &bytes);
+// Replaces the file at path by what change() makes of its contents at that moment: through
+// every symbolic link as the system follows them, under a lock that every copy of the program
+// takes, the new bytes flushed to the disk before they replace the old file in one rename,
+// which keeps its owner, group, mode, access list and extended attributes. On any failure, and
+// when change() throws, the old file stays as it was and no temporary is left.
+FileFailure updateFile(const QString &path, const std::function<QByteArray(const FileContents &)> &change,
+                       const SaveOptions &options);
 
 } // namespace folionix::platform

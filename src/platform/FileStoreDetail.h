@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/FileStore.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
-// What the two systems' halves of FileStore share: how a save's temporary file is named.
+// What updateFile rests on: one implementation per system, and what the two share.
 namespace folionix::platform::detail {
 
 inline constexpr char TemporarySuffix[] = ".saving";
@@ -14,10 +17,44 @@ inline constexpr char TemporarySuffix[] = ".saving";
 // ".<name>.<8 letters or digits>.saving" beside the file.
 QString temporaryPrefix(const QString &resolvedPath);
 QString newTemporaryPath(const QString &resolvedPath);
+// Removes temporaries that killed saves left; only for a save that holds the lock.
 void clearLeftoverTemporaries(const QString &resolvedPath);
 
 // Reads at most size bytes through readSome (which returns the bytes it read, 0 at the end, or
 // -1 on an error); nothing on an error.
 std::optional<QByteArray> readAtMost(qint64 size, const std::function<qint64(char *, qint64)> &readSome);
+
+// Where the path leads, every link followed as the system follows it; empty on a failure.
+QString resolveFilePath(const QString &path, FileFailure *failure);
+
+// Whether this account may replace the file at a resolved path: its folder may be written,
+// and the file, when there, is a regular file that may be written. A file or folder marked
+// read-only counts as refused even for an account the system would let through anyway.
+FileFailure checkReplaceable(const QString &resolvedPath);
+
+// The lock every copy of the program takes around its read, change and replacement of a file.
+// It dies with its holder, so a killed copy never blocks the next save.
+class SaveLock {
+public:
+    explicit SaveLock(const QString &resolvedPath);
+    ~SaveLock();
+    SaveLock(const SaveLock &) = delete;
+    SaveLock &operator=(const SaveLock &) = delete;
+
+    // Waits up to timeout for the lock (OtherCopySaving when another copy held it all that
+    // time). Where no lock can be had at all the save goes on without one: held() says which.
+    FileFailure acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting);
+    bool held() const { return m_handle != -1; }
+
+private:
+    QString m_path;
+    qintptr m_handle = -1;
+};
+
+// Puts bytes in place of the file at a resolved path: a new file beside it, flushed to the
+// disk, then renamed over it. When the file no longer has the expected stamp (someone wrote it
+// since it was read), nothing is replaced and *changed is set.
+FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &bytes,
+                             const FileStamp &expected, bool *changed);
 
 } // namespace folionix::platform::detail

@@ -1,18 +1,27 @@
 #include "platform/FileStore.h"
 
 #include "platform/FileStoreDetail.h"
+#include "platform/Paths.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <memory>
 #include <thread>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace folionix::platform {
@@ -21,7 +30,7 @@ namespace {
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    explicit FileDescriptor(int fd = -1) : m_fd(fd) {}
     ~FileDescriptor()
     {
         if (m_fd >= 0)
@@ -30,23 +39,92 @@ public:
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
     int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+    void reset(int fd)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
     // Closes it now and says whether the close reported the data as written.
     bool close()
     {
         const int fd = std::exchange(m_fd, -1);
-        return ::close(fd) == 0;
+        return fd < 0 || ::close(fd) == 0;
     }
 
 private:
     int m_fd;
 };
 
+FileFailure failed(FileError error, int code = 0)
+{
+    return {error, code};
+}
+
+// What an errno from writing a new file beside the old one means to the author.
+FileFailure writeFailure(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return failed(FileError::DiskFull, code);
+    case EFBIG:
+        return failed(FileError::TooLarge, code);
+    case EACCES:
+    case EPERM:
+        return failed(FileError::FolderNotWritable, code);
+    case EROFS:
+        return failed(FileError::ReadOnlyFile, code);
+    default:
+        return failed(FileError::Failed, code);
+    }
+}
+
 bool hasWriteBit(const struct stat &info)
 {
     return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+FileStamp stampOf(const struct stat &info)
+{
+    return {true, quint64(info.st_dev), quint64(info.st_ino), quint64(info.st_size),
+            qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+FileStamp stampAt(const QByteArray &native)
+{
+    struct stat info {};
+    return ::stat(native.constData(), &info) == 0 ? stampOf(info) : FileStamp{};
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+QByteArray joined(const QByteArray &folder, const QByteArray &name)
+{
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+std::optional<QByteArray> realFolder(const QByteArray &folder, int *code)
+{
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.constData(), nullptr), &std::free);
+    if (!real) {
+        *code = errno;
+        return std::nullopt;
+    }
+    return QByteArray(real.get());
+}
+
+bool writeAll(int fd, const QByteArray &bytes, int *code)
 {
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
@@ -54,33 +132,103 @@ bool writeAll(int fd, const QByteArray &bytes)
         const ssize_t written = ::write(fd, data, size_t(left));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written <= 0) {
+            *code = written < 0 ? errno : ENOSPC;
             return false;
+        }
         data += written;
         left -= written;
     }
     return true;
 }
 
-// The new file takes the old one's owner and group where this account may set them, then its
-// mode (after the owner, since a change of owner clears set-user-id and set-group-id).
-bool keepOwnerAndMode(int fd, const struct stat &old)
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, which ends the program unless
+// it is handled; held back here, the write fails with EFBIG instead and the save is refused.
+class FileSizeSignalHeld {
+public:
+    FileSizeSignalHeld()
+    {
+        sigemptyset(&m_signal);
+        sigaddset(&m_signal, SIGXFSZ);
+        pthread_sigmask(SIG_BLOCK, &m_signal, &m_previous);
+    }
+    ~FileSizeSignalHeld()
+    {
+        // The kernel sends it to this thread: take it before letting signals through again.
+        const struct timespec now {};
+        while (sigtimedwait(&m_signal, nullptr, &now) == SIGXFSZ) {
+        }
+        pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    FileSizeSignalHeld(const FileSizeSignalHeld &) = delete;
+    FileSizeSignalHeld &operator=(const FileSizeSignalHeld &) = delete;
+
+private:
+    sigset_t m_signal;
+    sigset_t m_previous;
+};
+
+// The old file's extended attributes, its access list (system.posix_acl_access) among them,
+// go to the new file; one that cannot be set there refuses the save rather than vanish.
+FileFailure keepAttributes(const QByteArray &old, int fd)
 {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    ssize_t size = ::llistxattr(old.constData(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP ? FileFailure{} : failed(FileError::AttributesNotKept, errno);
+    std::vector<char> names(size_t(size) + 1);
+    size = ::llistxattr(old.constData(), names.data(), names.size());
+    if (size < 0)
+        return failed(FileError::AttributesNotKept, errno);
+    for (const char *name = names.data(); name < names.data() + size; name += strlen(name) + 1) {
+        const ssize_t length = ::lgetxattr(old.constData(), name, nullptr, 0);
+        if (length < 0)
+            return failed(FileError::AttributesNotKept, errno);
+        std::vector<char> value(size_t(length) + 1), present(size_t(length) + 1);
+        const ssize_t got = ::lgetxattr(old.constData(), name, value.data(), value.size());
+        if (got < 0)
+            return failed(FileError::AttributesNotKept, errno);
+        // One the new file has already (a label the system gives) needs no setting.
+        if (::fgetxattr(fd, name, present.data(), present.size()) == got &&
+            std::equal(value.begin(), value.begin() + got, present.begin()))
+            continue;
+        if (::fsetxattr(fd, name, value.data(), size_t(got), 0) != 0)
+            return failed(FileError::AttributesNotKept, errno);
+    }
+    return {};
 }
 
-void syncFolder(const QString &resolvedPath)
+// The new file takes the old one's owner and group where this account may set them, its
+// attributes, then its mode (last: a change of owner clears set-user-id and set-group-id, and
+// the mode brings an access list's mask back to the old file's).
+FileFailure keepOwnership(const QByteArray &old, const struct stat &info, int fd)
+{
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), info.st_gid);
+    if (const FileFailure failure = keepAttributes(old, fd))
+        return failure;
+    if (::fchmod(fd, info.st_mode & 07777) != 0)
+        return failed(FileError::AttributesNotKept, errno);
+    return {};
+}
+
+void syncFolder(const QByteArray &path)
 {
     // Makes the rename itself durable; a folder that cannot be synced changes nothing about the
     // file already in place.
-    const int fd = ::open(QFile::encodeName(QFileInfo(resolvedPath).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         (void)::fsync(fd);
         ::close(fd);
     }
+}
+
+int openNoFollow(const QByteArray &path, int flags)
+{
+    int fd = -1;
+    do {
+        fd = ::open(path.constData(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 } // namespace
@@ -88,132 +236,253 @@ void syncFolder(const QString &resolvedPath)
 FileContents readRegularFile(const QString &path, qint64 maxSize)
 {
     using Status = FileContents::Status;
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = encodePath(path);
+    if (native.isEmpty())
+        return {};
     struct stat info {};
     // Looked at before opening: opening a pipe or a device can block or have effects of its own.
-    if (::stat(native.constData(), &info) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unusable, {}};
-    if (!S_ISREG(info.st_mode) || info.st_size > maxSize)
-        return {Status::Unusable, {}};
+    if (::stat(native.constData(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return {Status::Unusable, failed(errno == EACCES ? FileError::NotReadable : FileError::Failed, errno), {}, {}};
+    }
+    if (!S_ISREG(info.st_mode))
+        return {Status::Unusable, failed(FileError::NotAFile), {}, {}};
+    if (info.st_size > maxSize)
+        return {Status::Unusable, failed(FileError::TooLarge), {}, {}};
     FileDescriptor fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0)
-        return {errno == ENOENT ? Status::Missing : Status::Unusable, {}};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxSize)
-        return {Status::Unusable, {}};
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return {};
+        return {Status::Unusable, failed(errno == EACCES || errno == EPERM ? FileError::NotReadable : FileError::Failed, errno), {}, {}};
+    }
+    if (::fstat(fd.get(), &info) != 0)
+        return {Status::Unusable, failed(FileError::Failed, errno), {}, {}};
+    if (!S_ISREG(info.st_mode))
+        return {Status::Unusable, failed(FileError::NotAFile), {}, {}};
+    if (info.st_size > maxSize)
+        return {Status::Unusable, failed(FileError::TooLarge), {}, {}};
 
     // Never past the reported size: a pseudo-file that reports none may never end.
-    const auto bytes = detail::readAtMost(info.st_size, [&fd](char *into, qint64 wanted) {
+    int code = 0;
+    const auto bytes = detail::readAtMost(info.st_size, [&fd, &code](char *into, qint64 wanted) {
         ssize_t n = 0;
         do {
             n = ::read(fd.get(), into, size_t(wanted));
         } while (n < 0 && errno == EINTR);
+        if (n < 0)
+            code = errno;
         return qint64(n);
     });
     if (!bytes)
-        return {Status::Unusable, {}};
-    return {Status::Read, *bytes};
+        return {Status::Unusable, failed(FileError::Failed, code), {}, {}};
+    return {Status::Read, {}, *bytes, stampOf(info)};
 }
 
-bool mayReplaceFile(const QString &resolvedPath)
+namespace detail {
+
+// The kernel's way: each folder of the path is taken as it really is, so ".." after a linked
+// folder goes up from where that link leads; a link's relative target starts from the real
+// folder the link lies in. In a world-writable sticky folder (/tmp) a link that another account
+// owns is not followed, as the kernel's protected-symlinks rule has it.
+QString resolveFilePath(const QString &path, FileFailure *failure)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(resolvedPath).absolutePath());
+    constexpr int MaxLinks = 40; // the kernel's own bound
+    QByteArray current = encodePath(path);
+    if (current.isEmpty()) {
+        *failure = failed(FileError::NoSuchFolder);
+        return QString();
+    }
+    if (!current.startsWith('/'))
+        current = joined(encodePath(currentFolder()), current);
+    for (int hops = 0; hops <= MaxLinks; ++hops) {
+        int code = 0;
+        const QByteArray name = nameOf(current);
+        if (name.isEmpty() || name == "." || name == "..") {
+            *failure = failed(FileError::NotAFile);
+            return QString();
+        }
+        const std::optional<QByteArray> folder = realFolder(folderOf(current), &code);
+        if (!folder) {
+            *failure = failed(code == EACCES ? FileError::FolderNotWritable : FileError::NoSuchFolder, code);
+            return QString();
+        }
+        const QByteArray full = joined(*folder, name);
+        struct stat link {};
+        if (::lstat(full.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return decodePath(full);
+        struct stat shared {};
+        if (::stat(folder->constData(), &shared) == 0 && (shared.st_mode & S_ISVTX) &&
+            (shared.st_mode & S_IWOTH) && link.st_uid != ::geteuid() && link.st_uid != shared.st_uid) {
+            *failure = failed(FileError::UnsafeLink);
+            return QString();
+        }
+        std::vector<char> target(size_t(link.st_size > 0 ? link.st_size : PATH_MAX) + 1);
+        const ssize_t n = ::readlink(full.constData(), target.data(), target.size());
+        if (n < 0 || size_t(n) >= target.size()) {
+            *failure = failed(FileError::Failed, n < 0 ? errno : ENAMETOOLONG);
+            return QString();
+        }
+        const QByteArray next(target.data(), qsizetype(n));
+        current = next.startsWith('/') ? next : joined(*folder, next);
+    }
+    *failure = failed(FileError::NoSuchFolder, ELOOP);
+    return QString();
+}
+
+FileFailure checkReplaceable(const QString &resolvedPath)
+{
+    const QByteArray file = encodePath(resolvedPath);
+    const QByteArray folder = folderOf(file);
     struct stat info {};
-    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || !hasWriteBit(info) ||
-        ::access(folder.constData(), W_OK | X_OK) != 0)
-        return false;
-    const QByteArray file = QFile::encodeName(resolvedPath);
+    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return failed(FileError::NoSuchFolder, errno);
+    if (!hasWriteBit(info) || ::access(folder.constData(), W_OK | X_OK) != 0)
+        return failed(errno == EROFS ? FileError::ReadOnlyFile : FileError::FolderNotWritable);
     if (::lstat(file.constData(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode) && hasWriteBit(info) && ::access(file.constData(), W_OK) == 0;
+        return errno == ENOENT ? FileFailure{} : failed(FileError::Failed, errno);
+    if (!S_ISREG(info.st_mode))
+        return failed(FileError::NotAFile);
+    if (!hasWriteBit(info) || ::access(file.constData(), W_OK) != 0)
+        return failed(FileError::ReadOnlyFile, errno);
+    return {};
 }
 
-SaveLock::SaveLock(const QString &resolvedPath) : m_lockPath(resolvedPath + QLatin1String(".lock"))
+void clearLeftoverTemporaries(const QString &resolvedPath)
 {
+    const QByteArray folder = folderOf(encodePath(resolvedPath));
+    const QByteArray prefix = encodePath(temporaryPrefix(resolvedPath));
+    const qsizetype length = prefix.size() + 8 + qsizetype(sizeof(TemporarySuffix) - 1);
+    struct CloseDir {
+        void operator()(DIR *dir) const { ::closedir(dir); }
+    };
+    std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.constData()));
+    if (!dir)
+        return;
+    std::vector<QByteArray> leftovers;
+    while (const dirent *entry = ::readdir(dir.get())) {
+        const QByteArray name(entry->d_name);
+        if (name.size() == length && name.startsWith(prefix) && name.endsWith(TemporarySuffix))
+            leftovers.push_back(name);
+    }
+    for (const QByteArray &name : leftovers)
+        ::unlink(joined(folder, name).constData());
 }
+
+// The lock is the settings file itself (flock, which ends with its holder), checked after
+// locking to be still the file at the path, since every save puts a new file there. Before the
+// file exists it is the folder, checked to be still without the file. No lock file: another
+// account's file of that name, a pipe or a hard link planted there, could only stall or harm us.
+SaveLock::SaveLock(const QString &resolvedPath) : m_path(resolvedPath) {}
 
 SaveLock::~SaveLock()
 {
-    if (m_handle >= 0) {
-        // Removed while still held, so a waiter that opened this file sees it is gone and
-        // opens a new one.
-        ::unlink(QFile::encodeName(m_lockPath).constData());
+    if (m_handle != -1)
         ::close(int(m_handle));
-    }
 }
 
-bool SaveLock::acquire(std::chrono::milliseconds timeout)
+FileFailure SaveLock::acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting)
 {
-    const QByteArray native = QFile::encodeName(m_lockPath);
+    const QByteArray file = encodePath(m_path);
     const QDeadlineTimer deadline(timeout);
+    QDeadlineTimer nextSign(0);
     for (;;) {
-        int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            // Readable by every account that shares the folder, whatever our umask says.
-            (void)::fchmod(fd, 0644);
-        } else if (errno == EACCES) {
-            // Left by another account: a lock needs only to be read.
-            fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        bool onFolder = false;
+        FileDescriptor fd(openNoFollow(file, O_RDONLY));
+        if (fd.get() < 0 && errno == EACCES)
+            fd.reset(openNoFollow(file, O_WRONLY));
+        if (fd.get() < 0 && errno == ENOENT) {
+            onFolder = true;
+            fd.reset(::open(folderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         }
-        if (fd < 0) {
-            if (errno == EINTR)
-                continue;
-            // A lock file no one here may open is removed where the folder allows it; where
-            // it does not, the save goes on unlocked rather than waiting forever.
-            if (errno == EACCES && ::unlink(native.constData()) == 0)
-                continue;
-            return true;
+        struct stat held {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || (!onFolder && !S_ISREG(held.st_mode)))
+            return {}; // nothing here to lock: the save goes on without, or is refused on its own
+        int locked = 0;
+        do {
+            locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
+        } while (locked != 0 && errno == EINTR);
+        if (locked != 0 && errno == EBADF && !onFolder) {
+            // NFS takes flock as a write lock, which needs a file open for writing.
+            fd.reset(openNoFollow(file, O_WRONLY));
+            if (fd.get() >= 0)
+                locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
         }
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            struct stat held {}, named {};
-            if (::fstat(fd, &held) == 0 && ::lstat(native.constData(), &named) == 0 &&
-                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
-                m_handle = fd;
-                return true;
+        if (locked == 0) {
+            struct stat named {};
+            const bool there = ::lstat(file.constData(), &named) == 0;
+            const bool same = onFolder ? !there
+                                       : there && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+            if (same) {
+                m_handle = fd.release();
+                return {};
             }
-            ::close(fd); // its holder removed it while we waited: take the new one
-            continue;
+            continue; // a save replaced (or created) the file while we waited: lock the new one
         }
-        const int error = errno;
-        ::close(fd);
-        if (error != EWOULDBLOCK && error != EINTR)
-            return true; // a file system without locks: the save is still atomic
+        if (errno != EWOULDBLOCK)
+            return {}; // a file system without locks: each save is still whole
         if (deadline.hasExpired())
-            return false;
+            return failed(FileError::OtherCopySaving);
+        if (whileWaiting && nextSign.hasExpired()) {
+            whileWaiting();
+            nextSign.setRemainingTime(50);
+        }
         // Short, uneven pauses, so that a waiter gets its turn between another's saves.
         std::this_thread::sleep_for(
             std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(1800)));
     }
 }
 
-bool replaceFile(const QString &resolvedPath, const QByteArray &bytes)
+FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &bytes,
+                             const FileStamp &expected, bool *changed)
 {
-    detail::clearLeftoverTemporaries(resolvedPath);
-    const QByteArray target = QFile::encodeName(resolvedPath);
+    const QByteArray target = encodePath(resolvedPath);
     struct stat old {};
-    const bool existed = ::stat(target.constData(), &old) == 0;
+    const bool existed = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
 
     QByteArray temporary;
-    int created = -1;
-    for (int attempt = 0; attempt < 16 && created < 0; ++attempt) {
-        temporary = QFile::encodeName(detail::newTemporaryPath(resolvedPath));
-        created = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                         0666);
-        if (created < 0 && errno != EEXIST)
-            return false;
+    FileDescriptor fd;
+    for (int attempt = 0; attempt < 16 && fd.get() < 0; ++attempt) {
+        temporary = encodePath(newTemporaryPath(resolvedPath));
+        fd.reset(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (fd.get() < 0 && errno != EEXIST)
+            return writeFailure(errno);
     }
-    if (created < 0)
-        return false;
-    FileDescriptor fd(created);
-    bool ok = writeAll(fd.get(), bytes) && (!existed || keepOwnerAndMode(fd.get(), old)) &&
-              ::fsync(fd.get()) == 0;
-    ok = fd.close() && ok;
-    ok = ok && ::rename(temporary.constData(), target.constData()) == 0;
-    if (!ok) {
+    if (fd.get() < 0)
+        return writeFailure(EEXIST);
+    auto removeTemporary = [&](FileFailure failure) {
+        fd.close();
         ::unlink(temporary.constData());
-        return false;
+        return failure;
+    };
+
+    int code = 0;
+    {
+        const FileSizeSignalHeld held;
+        if (!writeAll(fd.get(), bytes, &code))
+            return removeTemporary(writeFailure(code));
     }
-    syncFolder(resolvedPath);
-    return true;
+    if (existed) {
+        if (const FileFailure failure = keepOwnership(target, old, fd.get()))
+            return removeTemporary(failure);
+    }
+    if (::fsync(fd.get()) != 0)
+        return removeTemporary(writeFailure(errno));
+    if (!fd.close())
+        return removeTemporary(writeFailure(errno));
+    if (!(stampAt(target) == expected)) {
+        *changed = true;
+        return removeTemporary({});
+    }
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        // An immutable or append-only file may not be replaced.
+        const int error = errno;
+        return removeTemporary(error == EPERM ? failed(FileError::ReadOnlyFile, error) : writeFailure(error));
+    }
+    syncFolder(target);
+    return {};
 }
+
+} // namespace detail
 
 } // namespace folionix::platform

@@ -38,17 +38,36 @@ private:
     HANDLE m_handle;
 };
 
+FileFailure failed(FileError error, DWORD code = 0)
+{
+    return {error, int(code)};
+}
+
 bool isMissing(DWORD error)
 {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-// Another program (a virus scanner, an indexer, an editor) may hold the file open for a
-// moment; a replacement is tried again for a while before it counts as refused.
-bool isTransient(DWORD error)
+bool isSharing(DWORD error)
 {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-           error == ERROR_ACCESS_DENIED;
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+FileFailure writeFailure(DWORD code)
+{
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return failed(FileError::DiskFull, code);
+    case ERROR_FILE_TOO_LARGE:
+        return failed(FileError::TooLarge, code);
+    case ERROR_ACCESS_DENIED:
+        return failed(FileError::FolderNotWritable, code);
+    case ERROR_WRITE_PROTECT:
+        return failed(FileError::ReadOnlyFile, code);
+    default:
+        return isSharing(code) ? failed(FileError::HeldByOtherProgram, code) : failed(FileError::Failed, code);
+    }
 }
 
 void pause()
@@ -57,35 +76,77 @@ void pause()
         std::chrono::microseconds(500 + QRandomGenerator::global()->bounded(2500)));
 }
 
-bool writeAll(HANDLE handle, const QByteArray &bytes)
+FileStamp stampAt(const std::wstring &path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return {};
+    return {true, 0, 0, (quint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
+            (qint64(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime};
+}
+
+bool writeAll(HANDLE handle, const QByteArray &bytes, DWORD *code)
 {
     const char *data = bytes.constData();
     qsizetype left = bytes.size();
     while (left > 0) {
         const DWORD chunk = DWORD(qMin<qsizetype>(left, 1 << 24));
         DWORD written = 0;
-        if (!WriteFile(handle, data, chunk, &written, nullptr) || written == 0)
+        if (!WriteFile(handle, data, chunk, &written, nullptr) || written == 0) {
+            *code = written == 0 && GetLastError() == ERROR_SUCCESS ? ERROR_DISK_FULL : GetLastError();
             return false;
+        }
         data += written;
         left -= written;
     }
     return true;
 }
 
+// Why the old file cannot be replaced: held by a program that shares it with no one, or not ours
+// to delete.
+FileFailure whyNotReplaced(const std::wstring &target, DWORD code)
+{
+    if (code != ERROR_ACCESS_DENIED)
+        return writeFailure(code);
+    const HANDLE probe = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        return failed(FileError::HeldByOtherProgram, code);
+    }
+    return isSharing(GetLastError()) ? failed(FileError::HeldByOtherProgram, code)
+                                     : failed(FileError::ReadOnlyFile, code);
+}
+
 // Puts the new file in the old one's place, in one rename. (ReplaceFileW would also keep the
 // old file's security, but it leaves temporaries behind when it fails, under Wine at least;
-// the new file takes its folder's security, as any new file there does.)
-bool moveIntoPlace(const std::wstring &temporary, const std::wstring &target)
+// the new file takes its folder's security, as any new file there does.) Another program (a
+// virus scanner, an indexer) may hold the old file for a moment: tried again for a while.
+FileFailure moveIntoPlace(const std::wstring &temporary, const std::wstring &target)
 {
     const QDeadlineTimer deadline(std::chrono::seconds(2));
     for (;;) {
         if (MoveFileExW(temporary.c_str(), target.c_str(),
                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return true;
-        if (!isTransient(GetLastError()) || deadline.hasExpired())
-            return false;
+            return {};
+        const DWORD code = GetLastError();
+        if (!(isSharing(code) || code == ERROR_ACCESS_DENIED) || deadline.hasExpired())
+            return whyNotReplaced(target, code);
         pause();
     }
+}
+
+// Whether this account may create files in the folder at all: a denied lock file may also be
+// one that its last holder is still deleting.
+bool folderRefusesNewFiles(const QString &resolvedPath)
+{
+    const std::wstring probe = nativePath(detail::newTemporaryPath(resolvedPath));
+    const HANDLE handle = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    CloseHandle(handle);
+    return false;
 }
 
 } // namespace
@@ -93,40 +154,100 @@ bool moveIntoPlace(const std::wstring &temporary, const std::wstring &target)
 FileContents readRegularFile(const QString &path, qint64 maxSize)
 {
     using Status = FileContents::Status;
-    Handle file(CreateFileW(nativePath(path).c_str(), GENERIC_READ,
+    const std::wstring native = nativePath(path);
+    if (path.isEmpty())
+        return {};
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+        return {Status::Unusable, failed(FileError::NotAFile), {}, {}};
+    Handle file(CreateFileW(native.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
-        return {isMissing(GetLastError()) ? Status::Missing : Status::Unusable, {}};
-    LARGE_INTEGER size{};
-    if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size) ||
-        size.QuadPart > maxSize)
-        return {Status::Unusable, {}};
-    const auto bytes = detail::readAtMost(size.QuadPart, [&file](char *into, qint64 wanted) {
+    if (!file.valid()) {
+        const DWORD code = GetLastError();
+        if (isMissing(code))
+            return {};
+        const FileError error = isSharing(code)                ? FileError::HeldByOtherProgram
+                                : code == ERROR_ACCESS_DENIED ? FileError::NotReadable
+                                                              : FileError::Failed;
+        return {Status::Unusable, failed(error, code), {}, {}};
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &info))
+        return {Status::Unusable, failed(FileError::NotAFile), {}, {}};
+    const qint64 size = (qint64(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    if (size > maxSize)
+        return {Status::Unusable, failed(FileError::TooLarge), {}, {}};
+    DWORD code = 0;
+    const auto bytes = detail::readAtMost(size, [&file, &code](char *into, qint64 wanted) {
         DWORD n = 0;
-        return ReadFile(file.get(), into, DWORD(wanted), &n, nullptr) ? qint64(n) : qint64(-1);
+        if (ReadFile(file.get(), into, DWORD(wanted), &n, nullptr))
+            return qint64(n);
+        code = GetLastError();
+        return qint64(-1);
     });
     if (!bytes)
-        return {Status::Unusable, {}};
-    return {Status::Read, *bytes};
+        return {Status::Unusable, failed(FileError::Failed, code), {}, {}};
+    const FileStamp stamp{true, 0, 0, quint64(size),
+                          (qint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime};
+    return {Status::Read, {}, *bytes, stamp};
 }
 
-bool mayReplaceFile(const QString &resolvedPath)
+namespace detail {
+
+QString resolveFilePath(const QString &path, FileFailure *failure)
+{
+    // The same bound the kernel puts on a chain of links.
+    constexpr int MaxLinks = 40;
+    QString current = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; QFileInfo(current).isSymLink(); ++hops) {
+        if (hops == MaxLinks) {
+            *failure = failed(FileError::NoSuchFolder);
+            return QString();
+        }
+        current = QFileInfo(current).symLinkTarget();
+    }
+    const QFileInfo info(current);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty()) {
+        *failure = failed(FileError::NoSuchFolder);
+        return QString();
+    }
+    return QDir(folder).filePath(info.fileName());
+}
+
+FileFailure checkReplaceable(const QString &resolvedPath)
 {
     const DWORD folder = GetFileAttributesW(nativePath(QFileInfo(resolvedPath).absolutePath()).c_str());
     if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY))
-        return false;
+        return failed(FileError::NoSuchFolder, GetLastError());
     const DWORD file = GetFileAttributesW(nativePath(resolvedPath).c_str());
-    if (file == INVALID_FILE_ATTRIBUTES)
-        return isMissing(GetLastError());
+    if (file == INVALID_FILE_ATTRIBUTES) {
+        const DWORD code = GetLastError();
+        return isMissing(code) ? FileFailure{} : failed(FileError::Failed, code);
+    }
+    if (file & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))
+        return failed(FileError::NotAFile);
     // The read-only attribute is the user's "do not change this file"; a folder's read-only
     // attribute means nothing on Windows, and whether it may be written shows when we try.
-    return !(file & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DEVICE));
+    if (file & FILE_ATTRIBUTE_READONLY)
+        return failed(FileError::ReadOnlyFile);
+    return {};
 }
 
-SaveLock::SaveLock(const QString &resolvedPath) : m_lockPath(resolvedPath + QLatin1String(".lock"))
+void clearLeftoverTemporaries(const QString &resolvedPath)
 {
+    const QDir folder(QFileInfo(resolvedPath).absolutePath());
+    const QString prefix = temporaryPrefix(resolvedPath);
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (name.startsWith(prefix) && name.endsWith(QLatin1String(TemporarySuffix)) &&
+            name.size() == prefix.size() + 8 + qsizetype(sizeof(TemporarySuffix) - 1))
+            QFile::remove(folder.filePath(name));
+    }
 }
+
+SaveLock::SaveLock(const QString &resolvedPath) : m_path(resolvedPath + QLatin1String(".lock")) {}
 
 SaveLock::~SaveLock()
 {
@@ -134,31 +255,45 @@ SaveLock::~SaveLock()
         CloseHandle(reinterpret_cast<HANDLE>(m_handle)); // deletes the lock file
 }
 
-bool SaveLock::acquire(std::chrono::milliseconds timeout)
+FileFailure SaveLock::acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting)
 {
     // Opened without sharing and deleted on close: Windows closes it, and so releases the
     // lock, when its holder ends in any way.
-    const std::wstring path = nativePath(m_lockPath);
+    const std::wstring path = nativePath(m_path);
     const QDeadlineTimer deadline(timeout);
+    QDeadlineTimer nextSign(0);
+    bool folderChecked = false;
     for (;;) {
         const HANDLE handle =
             CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
                         FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             m_handle = reinterpret_cast<qintptr>(handle);
-            return true;
+            return {};
         }
-        if (!isTransient(GetLastError()))
-            return true; // no lock file can exist here (read-only media): the save decides
+        const DWORD code = GetLastError();
+        if (code == ERROR_ACCESS_DENIED && !folderChecked) {
+            // Denied is also what a lock its holder is deleting gives; a folder that takes no
+            // new file at all (as under Program Files) is refused at once instead.
+            folderChecked = true;
+            if (folderRefusesNewFiles(m_path))
+                return failed(FileError::FolderNotWritable, code);
+        }
+        if (!isSharing(code) && code != ERROR_ACCESS_DENIED)
+            return {}; // no lock file can exist here (read-only media): the save decides
         if (deadline.hasExpired())
-            return false;
+            return failed(FileError::OtherCopySaving, code);
+        if (whileWaiting && nextSign.hasExpired()) {
+            whileWaiting();
+            nextSign.setRemainingTime(50);
+        }
         pause();
     }
 }
 
-bool replaceFile(const QString &resolvedPath, const QByteArray &bytes)
+FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &bytes,
+                             const FileStamp &expected, bool *changed)
 {
-    detail::clearLeftoverTemporaries(resolvedPath);
     const std::wstring target = nativePath(resolvedPath);
     // The new file keeps the old one's attributes (hidden, archive, not indexed, ...).
     constexpr DWORD Kept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
@@ -170,21 +305,30 @@ bool replaceFile(const QString &resolvedPath, const QByteArray &bytes)
     std::wstring temporary;
     HANDLE created = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = nativePath(detail::newTemporaryPath(resolvedPath));
+        temporary = nativePath(newTemporaryPath(resolvedPath));
         created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               attributes, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            return false;
+            return writeFailure(GetLastError());
     }
     Handle file(created);
     if (!file.valid())
-        return false;
-    bool ok = writeAll(file.get(), bytes) && FlushFileBuffers(file.get());
-    ok = file.close() && ok;
-    ok = ok && moveIntoPlace(temporary, target);
-    if (!ok)
+        return writeFailure(ERROR_FILE_EXISTS);
+    DWORD code = 0;
+    FileFailure failure;
+    if (!writeAll(file.get(), bytes, &code) || !FlushFileBuffers(file.get()))
+        failure = writeFailure(code ? code : GetLastError());
+    if (!file.close() && !failure)
+        failure = writeFailure(GetLastError());
+    if (!failure && !(stampAt(target) == expected))
+        *changed = true;
+    if (!failure && !*changed)
+        failure = moveIntoPlace(temporary, target);
+    if (failure || *changed)
         DeleteFileW(temporary.c_str());
-    return ok;
+    return failure;
 }
+
+} // namespace detail
 
 } // namespace folionix::platform

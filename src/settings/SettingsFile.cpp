@@ -3,6 +3,7 @@
 #include "settings/HexDigit.h"
 
 #include "platform/FileStore.h"
+#include "platform/Paths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -62,6 +63,8 @@ std::optional<qint32> ParseInteger(QStringView text)
 
 QString SettingsFilePathFor(const QString &executablePath)
 {
+    if (executablePath.isEmpty())
+        return QString();
     // The last full stop counts only when no folder separator (or drive colon) follows it.
     qsizetype i = executablePath.size();
     while (i > 0) {
@@ -76,33 +79,122 @@ QString SettingsFilePathFor(const QString &executablePath)
 
 QString SettingsFilePath()
 {
-    return SettingsFilePathFor(QCoreApplication::applicationFilePath());
+    return SettingsFilePathFor(platform::executablePath().value_or(QString()));
 }
 
 bool SettingsFileExists()
 {
-    return QFileInfo(SettingsFilePath()).isFile();
+    return platform::isRegularFile(SettingsFilePath());
 }
+
+namespace {
+
+using platform::FileError;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("folionix", text);
+}
+
+// Why a file that is there could not be read, for the author.
+QString readReason(const platform::FileFailure &failure)
+{
+    switch (failure.error) {
+    case FileError::NotAFile:
+        return tr("It is not a file but a folder, a pipe or a device.");
+    case FileError::TooLarge:
+        return tr("It is larger than a settings file may be (64 MiB).");
+    case FileError::NotReadable:
+        return tr("This account may not read it.");
+    case FileError::HeldByOtherProgram:
+        return tr("Another program holds it open and lets no one else read it.");
+    case FileError::UnsafeLink:
+        return tr("It is a link that another account owns in a shared folder.");
+    default:
+        return tr("The system reports: %1.").arg(qt_error_string(failure.systemCode));
+    }
+}
+
+// Why a save was refused, for the author.
+QString writeReason(const platform::FileFailure &failure)
+{
+    switch (failure.error) {
+    case FileError::DiskFull:
+        return tr("The disk is full.");
+    case FileError::ReadOnlyFile:
+        return tr("The file is read-only.");
+    case FileError::FolderNotWritable:
+        return tr("The folder may not be written.");
+    case FileError::HeldByOtherProgram:
+        return tr("The file is locked by another program.");
+    case FileError::OtherCopySaving:
+        return tr("Another copy of the program is saving it; try again in a moment.");
+    case FileError::TooLarge:
+        return tr("The file would be too large.");
+    case FileError::AttributesNotKept:
+        return tr("Its access rights or extended attributes could not be kept.");
+    case FileError::NoSuchFolder:
+        return tr("Its folder does not exist.");
+    case FileError::NotAFile:
+    case FileError::UnsafeLink:
+        return readReason(failure);
+    default:
+        return tr("The system reports: %1.").arg(qt_error_string(failure.systemCode));
+    }
+}
+
+} // namespace
+
+struct TSettingsFile::Contents {
+    State state = State::Missing;
+    platform::FileFailure failure;
+    IniDocument document;
+};
 
 TSettingsFile::TSettingsFile(const QString &path) : m_path(path) {}
 
-const IniDocument &TSettingsFile::document() const
+const TSettingsFile::Contents &TSettingsFile::contents() const
 {
-    if (!m_document) {
+    if (!m_contents) {
         // Anything but a readable regular file of a sane size reads as empty: every key gives
         // its default, at once.
         const platform::FileContents file = platform::readRegularFile(m_path, MaxFileSize);
-        m_document = file.status == platform::FileContents::Status::Read
-                         ? IniDocument::fromBytes(file.bytes)
-                         : IniDocument();
+        m_contents = std::make_shared<Contents>();
+        switch (file.status) {
+        case platform::FileContents::Status::Missing:
+            break;
+        case platform::FileContents::Status::Read:
+            m_contents->state = State::Read;
+            m_contents->document = IniDocument::fromBytes(file.bytes);
+            break;
+        case platform::FileContents::Status::Unusable:
+            m_contents->state = State::Unreadable;
+            m_contents->failure = file.failure;
+            break;
+        }
     }
-    return *m_document;
+    return *m_contents;
+}
+
+TSettingsFile::State TSettingsFile::state() const
+{
+    return contents().state;
+}
+
+QString TSettingsFile::unreadableReason() const
+{
+    return contents().state == State::Unreadable ? readReason(contents().failure) : QString();
+}
+
+std::optional<QString> TSettingsFile::value(const QString &section, const QString &key) const
+{
+    return contents().document.value(section, key);
 }
 
 QString TSettingsFile::ReadText(const QString &section, const QString &key,
                                 const QString &def) const
 {
-    return document().value(section, key).value_or(def);
+    return value(section, key).value_or(def);
 }
 
 qint32 TSettingsFile::ReadNumber(const QString &section, const QString &key, qint32 def) const
@@ -115,10 +207,11 @@ bool TSettingsFile::ReadFlag(const QString &section, const QString &key, bool de
     return ReadNumber(section, key, def ? 1 : 0) != 0;
 }
 
-void TSettingsFile::refuse() const
+void TSettingsFile::refuse(const QString &reason) const
 {
-    throw EIniFileException(
-        QCoreApplication::translate("folionix", "Unable to write to %1").arg(m_path).toStdString());
+    const QString first = m_path.isEmpty() ? tr("Unable to write to the settings file")
+                                           : tr("Unable to write to %1").arg(m_path);
+    throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
 }
 
 void TSettingsFile::WriteText(const QString &section, const QString &key, const QString &value)
@@ -128,28 +221,35 @@ void TSettingsFile::WriteText(const QString &section, const QString &key, const 
 
 void TSettingsFile::WriteTexts(const QString &section, const KeyValues &values)
 {
-    // Through every symbolic link to the file itself, so that however it is reached there is
-    // one lock and one set of permissions, and the links stay links.
-    const std::optional<QString> target = platform::resolveFilePath(m_path);
-    if (!target || !platform::mayReplaceFile(*target))
-        refuse();
+    Update(section, [&](const IniDocument &) { return values; });
+}
 
-    // Two copies of the program saving at once must not lose each other's keys.
-    platform::SaveLock lock(*target);
-    if (!lock.acquire(LockTimeout))
-        refuse();
-
-    const platform::FileContents current = platform::readRegularFile(*target, MaxFileSize);
-    // Never replace a file we could not read: its contents would be lost.
-    if (current.status == platform::FileContents::Status::Unusable)
-        refuse();
-    IniDocument doc = current.status == platform::FileContents::Status::Read
-                          ? IniDocument::fromBytes(current.bytes)
-                          : IniDocument();
-    doc.setValues(section, values);
-    if (!platform::replaceFile(*target, doc.toBytes()))
-        refuse();
-    m_document = std::move(doc);
+void TSettingsFile::Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide)
+{
+    if (m_path.isEmpty())
+        refuse(tr("The program cannot find its own folder, so it does not know where its settings file belongs."));
+    auto written = std::make_shared<Contents>();
+    auto change = [&](const platform::FileContents &current) {
+        // Never replace a file we could not read: its contents would be lost.
+        if (current.status == platform::FileContents::Status::Unusable)
+            refuse(tr("It could not be read, and saving over it would lose what it holds. %1")
+                       .arg(readReason(current.failure)));
+        written->state = State::Read;
+        written->document = current.status == platform::FileContents::Status::Read
+                                ? IniDocument::fromBytes(current.bytes)
+                                : IniDocument();
+        written->document.setValues(section, decide(written->document));
+        QByteArray bytes = written->document.toBytes();
+        // The program would not read back a larger file: everything in it would be lost.
+        if (bytes.size() > MaxFileSize)
+            refuse(writeReason({FileError::TooLarge, 0}));
+        return bytes;
+    };
+    const platform::FileFailure failure =
+        platform::updateFile(m_path, change, {MaxFileSize, m_lockTimeout, m_whileWaiting});
+    if (failure)
+        refuse(writeReason(failure));
+    m_contents = std::move(written);
 }
 
 void TSettingsFile::WriteNumber(const QString &section, const QString &key, qint32 value)

@@ -49,9 +49,10 @@ inline QByteArray oldSettings()
     return head + QByteArray(8035 - head.size() - 1, 'i') + '\n';
 }
 
-inline QString refusal(const QString &path)
+// A refused save's message: the path, then why.
+inline QString refusal(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Unable to write to %1").arg(path);
+    return QStringLiteral("Unable to write to %1\n\n%2").arg(path, reason);
 }
 
 // How a run of the second program ended, described for failure messages.
@@ -72,12 +73,12 @@ struct Run {
 // Runs the second program to its end (killed after the timeout); prepare may set up the
 // process before it starts.
 inline Run runWriter(const QStringList &args, const std::function<void(QProcess &)> &prepare = {},
-                     int timeoutMs = 20000)
+                     int timeoutMs = 20000, const QString &program = writerProgram())
 {
     QProcess writer;
     if (prepare)
         prepare(writer);
-    writer.start(writerProgram(), args);
+    writer.start(program, args);
     Run run;
     run.finished = writer.waitForFinished(timeoutMs);
     if (!run.finished) {

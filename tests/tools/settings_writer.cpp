@@ -7,9 +7,13 @@
 //   settings_writer read <path> <key>              prints the key's value, or "<default>"
 //   settings_writer open <path>                    keeps the file open, as another program
 //                                                  may, until a line arrives on its input
+//   settings_writer exclusive <path>               the same, sharing it with no one (Windows;
+//                                                  exits with 4 where a system has no such thing)
+// A path of "-" is the program's own settings file, found as the launcher finds its own.
 // A refused write prints its message on stderr and exits with 1.
-#include "platform/FileStore.h"
+#include "platform/FileStoreDetail.h"
 #include "settings/SettingsFile.h"
+#include "tools/HoldFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -37,7 +41,7 @@ int main(int argc, char *argv[])
     if (args.size() < 3)
         return 2;
     const QString mode = args[1];
-    const QString path = args[2];
+    const QString path = args[2] == QLatin1String("-") ? SettingsFilePath() : args[2];
     try {
         if (mode == QLatin1String("keys") && args.size() == 5) {
             TSettingsFile ini(path);
@@ -71,9 +75,19 @@ int main(int argc, char *argv[])
             std::getchar();
             return 0;
         }
+        if (mode == QLatin1String("exclusive")) {
+            const std::optional<bool> held = test::holdExclusively(path, [] {
+                std::printf("open\n");
+                std::fflush(stdout);
+                std::getchar();
+            });
+            return !held ? 4 : *held ? 0 : 3;
+        }
         if (mode == QLatin1String("hold")) {
-            platform::SaveLock lock(platform::resolveFilePath(path).value_or(path));
-            if (!lock.acquire(std::chrono::milliseconds(0)))
+            platform::FileFailure failure;
+            QString resolved = platform::detail::resolveFilePath(path, &failure);
+            platform::detail::SaveLock lock(resolved);
+            if (failure || lock.acquire(std::chrono::milliseconds(0), {}) || !lock.held())
                 return 3;
             std::printf("locked\n");
             std::fflush(stdout);

@@ -1,0 +1,14 @@
+#include "platform/Paths.h"
+
+namespace folionix::platform {
+
+QString programFolder()
+{
+    const std::optional<QString> program = executablePath();
+    if (!program)
+        return QString();
+    const qsizetype slash = program->lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : program->left(slash);
+}
+
+} // namespace folionix::platform

@@ -1,0 +1,141 @@
+#include "platform/Paths.h"
+
+#include <QCoreApplication>
+
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace folionix::platform {
+
+namespace {
+
+constexpr char16_t EscapeBase = 0xDC00; // + the byte, for bytes 0x80..0xFF
+
+// The length of the valid UTF-8 character at i, or 0 when the byte there starts none (an
+// overlong form, a surrogate or a value above U+10FFFF counts as none).
+int utf8Length(const unsigned char *s, qsizetype i, qsizetype n, char32_t *code)
+{
+    const unsigned char lead = s[i];
+    int length = 0;
+    char32_t value = 0;
+    char32_t least = 0;
+    if (lead < 0x80)
+        return *code = lead, 1;
+    if ((lead & 0xE0) == 0xC0)
+        length = 2, value = lead & 0x1F, least = 0x80;
+    else if ((lead & 0xF0) == 0xE0)
+        length = 3, value = lead & 0x0F, least = 0x800;
+    else if ((lead & 0xF8) == 0xF0)
+        length = 4, value = lead & 0x07, least = 0x10000;
+    else
+        return 0;
+    if (i + length > n)
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (s[i + k] & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return 0;
+    *code = value;
+    return length;
+}
+
+} // namespace
+
+QString decodePath(const QByteArray &native)
+{
+    if (native.isValidUtf8())
+        return QString::fromUtf8(native);
+    QString out;
+    out.reserve(native.size());
+    const auto *s = reinterpret_cast<const unsigned char *>(native.constData());
+    const qsizetype n = native.size();
+    for (qsizetype i = 0; i < n;) {
+        char32_t code = 0;
+        const int length = utf8Length(s, i, n, &code);
+        if (length == 0) {
+            out += QChar(char16_t(EscapeBase + s[i]));
+            ++i;
+            continue;
+        }
+        if (code >= 0x10000)
+            out += QChar(QChar::highSurrogate(code)), out += QChar(QChar::lowSurrogate(code));
+        else
+            out += QChar(char16_t(code));
+        i += length;
+    }
+    return out;
+}
+
+QByteArray encodePath(const QString &path)
+{
+    // A low surrogate that follows no high one is an escaped byte.
+    auto isEscape = [&](qsizetype i) {
+        const char16_t c = path[i].unicode();
+        return c >= EscapeBase + 0x80 && c <= EscapeBase + 0xFF &&
+               (i == 0 || !path[i - 1].isHighSurrogate());
+    };
+    qsizetype from = 0;
+    QByteArray out;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (!isEscape(i))
+            continue;
+        out += QStringView(path).sliced(from, i - from).toUtf8();
+        out += char(path[i].unicode() - EscapeBase);
+        from = i + 1;
+    }
+    if (from == 0)
+        return path.toUtf8();
+    out += QStringView(path).sliced(from).toUtf8();
+    return out;
+}
+
+std::optional<QString> executablePath()
+{
+    // Linux names the program's file in /proc; the name may hold any bytes.
+    std::vector<char> buffer(PATH_MAX);
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+        if (n < 0)
+            break;
+        if (size_t(n) < buffer.size())
+            return decodePath(QByteArray(buffer.data(), qsizetype(n)));
+        buffer.resize(buffer.size() * 2);
+    }
+    const QString qt = QCoreApplication::applicationFilePath();
+    if (qt.isEmpty())
+        return std::nullopt;
+    return qt;
+}
+
+QString currentFolder()
+{
+    std::vector<char> buffer(PATH_MAX);
+    while (!::getcwd(buffer.data(), buffer.size())) {
+        if (errno != ERANGE)
+            return QString();
+        buffer.resize(buffer.size() * 2);
+    }
+    return decodePath(QByteArray(buffer.data()));
+}
+
+bool pathExists(const QString &path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(encodePath(path).constData(), &info) == 0;
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(encodePath(path).constData(), &info) == 0 &&
+           S_ISREG(info.st_mode);
+}
+
+} // namespace folionix::platform
