@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
+#include <QProcess>
 
 using namespace folionix;
 using test::MessageBoxWatcher;
@@ -76,6 +78,11 @@ private Q_SLOTS:
     void accessKeysPressButtons();
     void memoTakesEnterAndLeavesOnTab();
     void refusedSaveKeepsEditorOpen();
+    void unreadFileIsNeverSavedOver_data();
+    void unreadFileIsNeverSavedOver();
+    void twoCopiesKeepEachOthersChanges_data();
+    void twoCopiesKeepEachOthersChanges();
+    void waitingForAnotherCopyShows();
     void badColourKeepsEveryText_data();
     void badColourKeepsEveryText();
     void failingApplyKeepsEditorOpen();
@@ -464,6 +471,194 @@ void TestEditor::refusedSaveKeepsEditorOpen()
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QStringLiteral("New caption"));
     QCOMPARE(m_applied, 0);
     QCOMPARE(readSettingsFile(), before);
+}
+
+void TestEditor::unreadFileIsNeverSavedOver_data()
+{
+    QTest::addColumn<QString>("why");         // what keeps the file from being read at opening
+    QTest::addColumn<bool>("readableAtSave"); // whether it can be read when Assign is pressed
+    QTest::newRow("larger than the limit, then rewritten: merged") << "too large" << true;
+    QTest::newRow("larger than the limit still: refused") << "too large" << false;
+    QTest::newRow("held by another program, then let go: merged") << "held" << true;
+}
+
+// A file that is there but cannot be read when the editor opens is named to the author at
+// once; Assign never writes the editor's starting values over it.
+void TestEditor::unreadFileIsNeverSavedOver()
+{
+    QFETCH(QString, why);
+    QFETCH(bool, readableAtSave);
+    const QByteArray example = test::testData(QStringLiteral("example.ini"));
+    writeSettingsFile(example);
+    QProcess holder;
+    QString reason;
+    if (why == "held") {
+        holder.start(test::writerProgram(), {QStringLiteral("exclusive"), SettingsFilePath()});
+        if (!holder.waitForReadyRead(20000) && holder.state() == QProcess::NotRunning && holder.exitCode() == 4)
+            QSKIP("on this system no program can hold a file so that others cannot read it");
+        QVERIFY2(holder.state() == QProcess::Running,
+                 qPrintable(QStringLiteral("the holder ended with %1: %2").arg(holder.exitCode())
+                                .arg(QString::fromUtf8(holder.readAllStandardError()))));
+        QCOMPARE(holder.readAll().trimmed(), QByteArray("open"));
+        reason = QStringLiteral("Another program holds it open and lets no one else read it.");
+    } else {
+        QFile file(SettingsFilePath());
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize((qint64(64) << 20) + 1));
+        reason = QStringLiteral("It is larger than a settings file may be (64 MiB).");
+    }
+    auto release = qScopeGuard([&] {
+        if (holder.state() != QProcess::NotRunning) {
+            holder.write("\n");
+            holder.waitForFinished(20000);
+        }
+    });
+
+    TfCustomSettings *editor = openEditor();
+    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral(
+        "The settings file %1 could not be read. %2\n\nThe editor shows its own starting values. "
+        "Assign keeps every setting you do not change here, and saves only once the file can be read.")
+        .arg(QDir::toNativeSeparators(SettingsFilePath()), reason)});
+    QVERIFY(control<QLineEdit>("edtMs1BtnCaption")->text().isEmpty());
+    QCOMPARE(editor->formColor(), clBtnFace);
+    control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Only this changed"));
+    m_boxes->boxes.clear();
+
+    if (readableAtSave) {
+        release.dismiss();
+        if (why == "held") {
+            holder.write("\n");
+            QVERIFY(holder.waitForFinished(20000));
+        } else {
+            writeSettingsFile(example);
+        }
+    }
+    const QByteArray before = readSettingsFile();
+    assign();
+    if (!readableAtSave) {
+        QCOMPARE(m_boxes->texts(), QStringList{test::refusal(SettingsFilePath(),
+            QStringLiteral("It could not be read, and saving over it would lose what it holds. ") + reason)});
+        QVERIFY(editor->isVisible());
+        QCOMPARE(readSettingsFile(), before);
+        QCOMPARE(m_applied, 0);
+        return;
+    }
+    QCOMPARE(m_boxes->texts(), QStringList());
+    QCOMPARE(readSettingsFile(), QByteArray(example).replace("Tales from the Lighthouse", "Only this changed"));
+    QCOMPARE(m_applied, 1);
+}
+
+void TestEditor::twoCopiesKeepEachOthersChanges_data()
+{
+    // Copy A and copy B both open the editor on one file; A changes a setting and saves, then B
+    // changes a setting and saves.
+    QTest::addColumn<QString>("changedByA");
+    QTest::addColumn<QString>("changedByB");
+    QTest::addColumn<QByteArray>("saved");     // what the file's lines become
+    QTest::addColumn<QString>("told");         // what B is told, if anything
+    const QString told = QStringLiteral("Another copy of the program saved the settings after this editor opened, "
+                                        "and it had changed these settings too. Your values have replaced its values:\n\n");
+    QTest::newRow("different settings: both kept")
+        << "caption" << "button 1"
+        << QByteArray("FormCaption=A's caption\nLabelCaption=Write to the author\nEmailOrURL=author@example.org\n"
+                      "Button1=B's button\n") << "";
+    QTest::newRow("the same setting: B's wins, B is told")
+        << "button 1" << "button 1"
+        << QByteArray("FormCaption=Tales from the Lighthouse\nLabelCaption=Write to the author\n"
+                      "EmailOrURL=author@example.org\nButton1=B's button\n")
+        << told + "Manuscript 1's button caption";
+    QTest::newRow("the same setting, the same value: nothing to tell")
+        << "button 1, as B" << "button 1"
+        << QByteArray("FormCaption=Tales from the Lighthouse\nLabelCaption=Write to the author\n"
+                      "EmailOrURL=author@example.org\nButton1=B's button\n") << "";
+    QTest::newRow("font and colour: both kept")
+        << "font" << "colour"
+        << QByteArray("FormColor=clBlack\nFontColor=clMaroon\nFontName=Bookman Old Style\nFontSize=20\n") << "";
+    QTest::newRow("the font as a whole: B's wins, B is told")
+        << "font" << "italic"
+        << QByteArray("FormColor=$00E6F5FF\nFontColor=clMaroon\nFontName=Bookman Old Style\nFontSize=10\n"
+                      "FontBold=1\nFontItalics=1\n")
+        << told + "Font";
+}
+
+void TestEditor::twoCopiesKeepEachOthersChanges()
+{
+    QFETCH(QString, changedByA);
+    QFETCH(QString, changedByB);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, told);
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    TfCustomSettings a, b;
+    a.show();
+    b.show();
+    auto change = [](TfCustomSettings &editor, const QString &what, const QString &who) {
+        auto *caption = editor.findChild<QLineEdit *>(QStringLiteral("edtFormCaption"));
+        auto *button = editor.findChild<QLineEdit *>(QStringLiteral("edtMs1BtnCaption"));
+        if (what == "caption")
+            caption->setText(who + QStringLiteral("'s caption"));
+        else if (what == "button 1")
+            button->setText(who + QStringLiteral("'s button"));
+        else if (what == "button 1, as B")
+            button->setText(QStringLiteral("B's button"));
+        // A font or a colour chosen in its dialog.
+        if (what == "font" || what == "italic") {
+            platform::setFontChooser([what](const platform::FontChoice &initial) {
+                QFont font = initial.font;
+                if (what == "font")
+                    font.setPointSize(20);
+                else
+                    font.setItalic(true);
+                return platform::FontChoice{font, initial.color};
+            });
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFont")), Qt::LeftButton);
+        }
+        if (what == "colour") {
+            platform::setColorChooser([](const QColor &) { return std::optional<QColor>(QColor(0, 0, 0)); });
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFormColor")), Qt::LeftButton);
+        }
+    };
+    change(a, changedByA, QStringLiteral("A"));
+    QTest::mouseClick(a.findChild<QPushButton *>(QStringLiteral("btnAssignUserSettings")), Qt::LeftButton);
+    QVERIFY(!a.isVisible());
+    QCOMPARE(m_boxes->texts(), QStringList());
+    change(b, changedByB, QStringLiteral("B"));
+    QTest::mouseClick(b.findChild<QPushButton *>(QStringLiteral("btnAssignUserSettings")), Qt::LeftButton);
+    QVERIFY(!b.isVisible());
+    QCOMPARE(m_boxes->texts(), told.isEmpty() ? QStringList() : QStringList{told});
+    const QByteArray file = readSettingsFile();
+    for (const QByteArray &line : saved.split('\n')) {
+        if (!line.isEmpty())
+            QVERIFY2(file.contains("\n" + line + "\n"), line.constData());
+    }
+}
+
+// A save that waits for another copy's shows a busy cursor, and goes on once that copy is done.
+void TestEditor::waitingForAnotherCopyShows()
+{
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    QProcess holder;
+    holder.start(test::writerProgram(), {QStringLiteral("hold"), SettingsFilePath()});
+    QVERIFY2(holder.waitForReadyRead(20000), holder.readAllStandardError().constData());
+    QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
+    openEditor();
+    control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("After the wait"));
+    bool busySeen = false;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (!busySeen && QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) {
+            busySeen = true;
+            holder.write("\n");
+        }
+    });
+    watch.start();
+    assign();
+    watch.stop();
+    QVERIFY2(busySeen, "no busy cursor while the save waited");
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(holder.waitForFinished(20000));
+    QCOMPARE(m_boxes->texts(), QStringList());
+    QVERIFY(readSettingsFile().contains("\nFormCaption=After the wait\n"));
+    QCOMPARE(m_applied, 1);
 }
 
 void TestEditor::badColourKeepsEveryText_data()

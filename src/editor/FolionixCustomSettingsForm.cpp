@@ -30,6 +30,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace folionix {
 
@@ -97,6 +98,10 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     for (int number = 1; number <= ManuscriptCount; ++number)
         equipManuscriptField(number);
     setAcceptDrops(true);
+    QStringList fontKeys{QStringLiteral("FontColor"), QStringLiteral("FontName"), QStringLiteral("FontSize")};
+    for (const FontStyleKey &style : FontStyleKeys)
+        fontKeys << style.key;
+    m_opened.setGroup(fontKeys);
 
     pum = new QMenu(this);
     pum->setObjectName(QStringLiteral("pum"));
@@ -153,6 +158,11 @@ void TfCustomSettings::showEvent(QShowEvent *event)
 
 void TfCustomSettings::closeEvent(QCloseEvent *event)
 {
+    // A save that waits for another copy lets the window repaint; it does not let it go.
+    if (m_saving) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
     Q_EMIT closed();
 }
@@ -160,15 +170,34 @@ void TfCustomSettings::closeEvent(QCloseEvent *event)
 void TfCustomSettings::FormShow()
 {
     platform::guarded([this] { LoadUserSettings(); });
+    m_opened.recordShown(currentValues());
     ui->edtFormCaption->setFocus(Qt::OtherFocusReason);
     edtFormCaptionEnter(ui->edtFormCaption);
+    if (!m_notRead.isEmpty())
+        platform::showInformation(m_notRead);
 }
 
 void TfCustomSettings::LoadUserSettings()
 {
-    if (!SettingsFileExists())
+    const QString path = SettingsFilePath();
+    const TSettingsFile ini(path);
+    m_opened.recordFile(ini, currentValues());
+    // A file that is there but cannot be read leaves the editor as it starts, and the author is
+    // told: saving then keeps whatever the author does not change here.
+    if (path.isEmpty()) {
+        m_notRead = tr("The program cannot find its own folder, so it can neither read nor save its "
+                       "settings file.");
         return;
-    const TSettingsFile ini(SettingsFilePath());
+    }
+    if (ini.state() == TSettingsFile::State::Unreadable) {
+        m_notRead = tr("The settings file %1 could not be read. %2\n\nThe editor shows its own starting "
+                       "values. Assign keeps every setting you do not change here, and saves only "
+                       "once the file can be read.")
+                        .arg(QDir::toNativeSeparators(path), ini.unreadableReason());
+        return;
+    }
+    if (ini.state() == TSettingsFile::State::Missing)
+        return;
     const QString &s = SettingsSection;
 
     // A colour that cannot be read keeps the editor's own and is reported once everything
@@ -180,6 +209,7 @@ void TfCustomSettings::LoadUserSettings()
         } catch (const EConvertError &error) {
             if (!failure)
                 failure = error;
+            m_opened.markUnread(key);
             return current;
         }
     };
@@ -192,6 +222,12 @@ void TfCustomSettings::LoadUserSettings()
     const qint32 storedSize = ini.ReadNumber(s, QStringLiteral("FontSize"), f.pointSize());
     if (storedSize > MaxFontPointSize)
         m_keptFontSize = storedSize;
+    // What the editor shows instead of a stored face or size it could not take is what a save
+    // writes.
+    if (ini.ReadText(s, QStringLiteral("FontName"), QStringLiteral("-")).isEmpty())
+        m_opened.markUnread(QStringLiteral("FontName"));
+    if (ini.value(s, QStringLiteral("FontSize")) && ini.ReadNumber(s, QStringLiteral("FontSize"), 0) < 1)
+        m_opened.markUnread(QStringLiteral("FontSize"));
     for (const SettingKey &key : SettingKeys) {
         if (field(key))
             setFieldText(key, ini.ReadText(s, key.name, QString()));
@@ -200,10 +236,9 @@ void TfCustomSettings::LoadUserSettings()
         throw *failure;
 }
 
-void TfCustomSettings::SaveUserSettings()
+OpenedSettings::KeyValues TfCustomSettings::currentValues() const
 {
-    // All 24 keys in one replacement of the file, so a failed save leaves it as it was.
-    TSettingsFile::KeyValues values;
+    OpenedSettings::KeyValues values;
     for (const SettingKey &key : SettingKeys) {
         QString text;
         switch (key.form) {
@@ -222,7 +257,52 @@ void TfCustomSettings::SaveUserSettings()
         }
         values.append({key.name, text});
     }
-    TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, values);
+    return values;
+}
+
+void TfCustomSettings::SaveUserSettings()
+{
+    // All 24 keys in one replacement of the file, so a failed save leaves it as it was; what
+    // the author did not change takes the file's value at this moment.
+    const OpenedSettings::KeyValues mine = currentValues();
+    QStringList overwritten;
+    TSettingsFile ini(SettingsFilePath());
+    platform::BusyCursor busy;
+    ini.setWhileWaiting([&busy] { busy.show(); });
+    m_saving = true;
+    auto saved = qScopeGuard([this] { m_saving = false; });
+    ini.Update(SettingsSection, [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); });
+    m_opened.recordSaved(ini, mine);
+    if (!overwritten.isEmpty()) {
+        platform::showInformation(
+            tr("Another copy of the program saved the settings after this editor opened, and it "
+               "had changed these settings too. Your values have replaced its values:\n\n%1")
+                .arg(settingNames(overwritten)));
+    }
+}
+
+// The settings as the author knows them: by the label of their field, or by the button that
+// chooses them.
+QString TfCustomSettings::settingNames(const QStringList &keys) const
+{
+    QStringList names;
+    for (const SettingKey &key : SettingKeys) {
+        if (!keys.contains(key.name))
+            continue;
+        QString name;
+        if (QWidget *input = field(key)) {
+            for (const QLabel *label : findChildren<QLabel *>()) {
+                if (label->buddy() == input)
+                    name = label->text();
+            }
+        } else {
+            name = (key.name == QLatin1String("FormColor") ? ui->btnFormColor : ui->btnFont)->text();
+            name.remove(u'&');
+        }
+        if (!names.contains(name))
+            names << name;
+    }
+    return names.join(u'\n');
 }
 
 QLineEdit *TfCustomSettings::manuscriptField(int number) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/OpenedSettings.h"
 #include "settings/Colors.h"
 
 #include <QWidget>
@@ -61,6 +62,9 @@ private:
 
     void LoadUserSettings();
     void SaveUserSettings();
+    // The 24 keys as the editor holds them now, in the order they are written.
+    OpenedSettings::KeyValues currentValues() const;
+    QString settingNames(const QStringList &keys) const;
 
     void setFormColor(TColor color);
     void setFontColor(TColor color);
@@ -88,6 +92,9 @@ private:
     TColor m_fontColor = clWindowText;
     bool m_shownBefore = false;
     std::optional<qint32> m_keptFontSize; // a stored size larger than any shown
+    OpenedSettings m_opened;
+    QString m_notRead; // why the settings file could not be read when the editor opened
+    bool m_saving = false;
 };
 
 // F1 in either window: the help document beside the program, handed to the desktop.

@@ -4,6 +4,7 @@
 #include "platform/SystemColors.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -67,6 +68,21 @@ QList<QWidget *> tabStops(QWidget *window)
             stops << w;
     }
     return stops;
+}
+
+BusyCursor::~BusyCursor()
+{
+    if (m_shown)
+        QApplication::restoreOverrideCursor();
+}
+
+void BusyCursor::show()
+{
+    if (!m_shown) {
+        m_shown = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace folionix::platform

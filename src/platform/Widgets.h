@@ -36,6 +36,21 @@ QString shownText(const QString &text);
 // The window's controls that Tab reaches, in the order it reaches them.
 QList<QWidget *> tabStops(QWidget *window);
 
+// While something the program must wait for holds it up (another copy's save): a busy cursor,
+// and the windows keep painting, taking no input. Undone when it goes.
+class BusyCursor {
+public:
+    BusyCursor() = default;
+    ~BusyCursor();
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+    // Call now and then while waiting.
+    void show();
+
+private:
+    bool m_shown = false;
+};
+
 // The window's caption, shown as it is: an empty caption gives an empty title bar (Qt would
 // show the program's name instead), and "[*]" is no placeholder.
 void setWindowCaption(QWidget *window, const QString &caption);
