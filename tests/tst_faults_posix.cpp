@@ -721,6 +721,7 @@ void TestFaultsPosix::programInFolderNamedInLatin1()
     auto removeAll = qScopeGuard([&] {
         QFile::remove(program);
         QFile::remove(alias + QStringLiteral("/Reader.INI"));
+        QFile::remove(alias + QStringLiteral("/Tale.pdf"));
         ::rmdir(native.constData());
     });
     QVERIFY(QFile::copy(writerProgram(), program));
@@ -733,8 +734,14 @@ void TestFaultsPosix::programInFolderNamedInLatin1()
                                 [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
     QVERIFY2(write.exitCode == 0, qPrintable(write.describe()));
     QCOMPARE(readFile(alias + QStringLiteral("/Reader.INI")), QByteArray("[UserFormSettings]\nFormCaption=jj\n"));
+    // A document beside the program is found there, started from another folder.
+    QVERIFY(writeFile(alias + QStringLiteral("/Tale.pdf"), "%PDF"));
+    const Run resolved = runWriter({QStringLiteral("resolve"), QStringLiteral("-"), QStringLiteral("Tale.pdf")},
+                                   [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+    QVERIFY2(resolved.exitCode == 0, qPrintable(resolved.describe()));
+    QCOMPARE(resolved.out, QString::fromLatin1(QByteArray(native + "/Tale.pdf").toHex()) + QStringLiteral("\nFound beside the program\n"));
     QCOMPARE(strays(dir.path(), {}), QStringList());
-    QCOMPARE(strays(alias, {QStringLiteral("Reader"), QStringLiteral("Reader.INI")}), QStringList());
+    QCOMPARE(strays(alias, {QStringLiteral("Reader"), QStringLiteral("Reader.INI"), QStringLiteral("Tale.pdf")}), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFaultsPosix)

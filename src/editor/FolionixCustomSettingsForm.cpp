@@ -5,6 +5,7 @@
 #include "platform/Choosers.h"
 #include "platform/Dialogs.h"
 #include "platform/OuterGeometry.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "platform/Widgets.h"
@@ -364,7 +365,7 @@ void TfCustomSettings::showCheck(QLineEdit *edit, QAction *mark)
 
 void TfCustomSettings::chooseManuscript(QLineEdit *edit)
 {
-    const QString program = QCoreApplication::applicationDirPath();
+    const QString program = platform::programFolder();
     const QString path = platform::chooseFile(program, this);
     if (path.isEmpty())
         return;

@@ -1,5 +1,6 @@
 #include "editor/ManuscriptCheck.h"
 
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 
 #include <QCoreApplication>
@@ -21,19 +22,21 @@ struct Walk {
 // spelling that is there, and whether it is the one written.
 std::optional<Walk> walk(const QString &folder, const QString &relative)
 {
-    QDir dir(folder);
+    // The folder's names as the system has them (platform::folderEntries), so that a folder
+    // whose name is not UTF-8 is walked as well.
+    QString dir = folder;
     Walk result{QString(), true};
     const QStringList parts = QDir::fromNativeSeparators(relative).split(u'/', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const QString &part = parts[i];
         if (part == QLatin1String(".") || part == QLatin1String("..")) {
-            if (!dir.cd(part))
+            dir += u'/' + part;
+            if (!platform::isFolder(dir))
                 return std::nullopt;
             result.real += part + u'/';
             continue;
         }
-        const QStringList names =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList names = platform::folderEntries(dir);
         QString match;
         if (names.contains(part)) {
             match = part;
@@ -50,7 +53,8 @@ std::optional<Walk> walk(const QString &folder, const QString &relative)
             return std::nullopt;
         result.real += match;
         if (i + 1 < parts.size()) {
-            if (!dir.cd(match))
+            dir += u'/' + match;
+            if (!platform::isFolder(dir))
                 return std::nullopt;
             result.real += u'/';
         }
@@ -82,8 +86,8 @@ ManuscriptCheck CheckManuscript(const QString &name)
     }
     // Beside the program is where the reader's copy has it; the current folder the launcher
     // looks into first is only the author's.
-    const QString program = QCoreApplication::applicationDirPath();
-    for (const QString &folder : {program, QDir::currentPath()}) {
+    const QString program = platform::programFolder();
+    for (const QString &folder : {program, platform::currentFolder()}) {
         const std::optional<Walk> found = walk(folder, name);
         if (!found)
             continue;
@@ -111,7 +115,7 @@ ManuscriptCheck CheckManuscript(const QString &name)
 
 QString ManuscriptName(const QString &absolutePath, bool *besideProgram)
 {
-    const QDir program(QCoreApplication::applicationDirPath());
+    const QDir program(platform::programFolder());
     const QString relative = program.relativeFilePath(absolutePath);
     const bool inside =
         !relative.startsWith(QLatin1String("..")) && QFileInfo(relative).isRelative();

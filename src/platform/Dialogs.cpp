@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/OuterGeometry.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -208,7 +209,7 @@ QString applicationTitleFor(const QString &executablePath)
 
 QString applicationTitle()
 {
-    return applicationTitleFor(QCoreApplication::applicationFilePath());
+    return applicationTitleFor(executablePath().value_or(QString()));
 }
 
 } // namespace folionix::platform

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,8 +22,11 @@ QString programFolder();
 // The process's current folder.
 QString currentFolder();
 
-// Whether the name leads to anything, and whether to a regular file (both through links).
+// Whether the name leads to anything, to a regular file, to a folder (all through links).
 bool pathExists(const QString &path);
 bool isRegularFile(const QString &path);
+bool isFolder(const QString &path);
+// The names in a folder, "." and ".." left out; empty when it cannot be read.
+QStringList folderEntries(const QString &folder);
 
 } // namespace folionix::platform

@@ -6,6 +6,7 @@
 #include <climits>
 #include <vector>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +137,27 @@ bool isRegularFile(const QString &path)
     struct stat info {};
     return !path.isEmpty() && ::stat(encodePath(path).constData(), &info) == 0 &&
            S_ISREG(info.st_mode);
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(encodePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(encodePath(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names << decodePath(name);
+    }
+    ::closedir(dir);
+    return names;
 }
 
 } // namespace folionix::platform

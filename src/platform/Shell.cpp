@@ -1,6 +1,7 @@
 #include "platform/Shell.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/ShellOpen.h"
 
 #include <QCoreApplication>
@@ -106,18 +107,24 @@ Target resolveTarget(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return {};
+    // The folders as the system names them, so that a folder whose name is not UTF-8 still
+    // leads to its documents.
     QStringList candidates;
     if (QFileInfo(name).isRelative()) {
-        candidates << QDir::current().absoluteFilePath(name)
-                   << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(name);
+        for (const QString &folder : {currentFolder(), programFolder()}) {
+            if (!folder.isEmpty())
+                candidates << (folder.endsWith(u'/') ? folder : folder + u'/') + name;
+        }
         candidates.removeDuplicates();
     } else {
         candidates << name;
     }
     for (const QString &candidate : candidates) {
-        if (QFileInfo::exists(candidate))
+        if (pathExists(candidate))
             return {Target::Kind::File, candidate, {}};
     }
+    if (candidates.isEmpty())
+        candidates << name;
     if (hasUrlScheme(name))
         return {Target::Kind::Address, name, {}};
     return {Target::Kind::Missing, candidates.first(), candidates};

@@ -7,11 +7,17 @@
 //   settings_writer read <path> <key>              prints the key's value, or "<default>"
 //   settings_writer open <path>                    keeps the file open, as another program
 //                                                  may, until a line arrives on its input
+//   settings_writer resolve - <name>               prints in hexadecimal the file the launcher
+//                                                  would open for the name, as the system names it,
+//                                                  then what the editor's mark says of the name
 //   settings_writer exclusive <path>               the same, sharing it with no one (Windows;
 //                                                  exits with 4 where a system has no such thing)
 // A path of "-" is the program's own settings file, found as the launcher finds its own.
 // A refused write prints its message on stderr and exits with 1.
+#include "editor/ManuscriptCheck.h"
 #include "platform/FileStoreDetail.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
 #include "settings/SettingsFile.h"
 #include "tools/HoldFile.h"
 
@@ -74,6 +80,12 @@ int main(int argc, char *argv[])
             std::fflush(stdout);
             std::getchar();
             return 0;
+        }
+        if (mode == QLatin1String("resolve") && args.size() == 4) {
+            const platform::Target target = platform::resolveTarget(args[3]);
+            std::printf("%s\n%s\n", platform::encodePath(target.text).toHex().constData(),
+                        CheckManuscript(args[3]).text.toUtf8().constData());
+            return target.kind == platform::Target::Kind::File ? 0 : 5;
         }
         if (mode == QLatin1String("exclusive")) {
             const std::optional<bool> held = test::holdExclusively(path, [] {
