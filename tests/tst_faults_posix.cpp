@@ -38,14 +38,24 @@ std::function<void(QProcess &)> inChild(std::function<void()> setUp)
     return [setUp](QProcess &process) { process.setChildProcessModifier(setUp); };
 }
 
-// The child becomes another account (its groups first, while it may still change them).
-std::function<void(QProcess &)> asAccount(uid_t uid, gid_t gid, std::vector<gid_t> groups = {})
+// An account to run the second program as; root (uid 0) is the test's own.
+struct Account {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+};
+const Account Root;
+
+// The child becomes the account (its groups first, while it may still change them).
+std::function<void(QProcess &)> asAccount(const Account &account)
 {
-    return inChild([=] {
-        if (groups.empty() ? ::setgroups(0, nullptr) != 0
-                           : ::setgroups(groups.size(), groups.data()) != 0)
+    if (account.uid == 0)
+        return {};
+    return inChild([account] {
+        if (account.groups.empty() ? ::setgroups(0, nullptr) != 0
+                                   : ::setgroups(account.groups.size(), account.groups.data()) != 0)
             ::_exit(90);
-        if (::setgid(gid) != 0 || ::setuid(uid) != 0)
+        if (::setgid(account.gid) != 0 || ::setuid(account.uid) != 0)
             ::_exit(91);
     });
 }
@@ -110,21 +120,25 @@ public:
         m_ready = m_dir.isValid() && chmodPath(m_dir.path(), 0755) && QFile::copy(writerProgram(), m_program) &&
                   chmodPath(m_program, 0755);
     }
-    QString program() const { return m_program; }
+    Run run(const Account &account, const QStringList &args) const
+    {
+        return runWriter(args, asAccount(account), 20000, m_program);
+    }
     // Why the account cannot run it on files in folder; empty when it can.
-    QString unreachable(uid_t uid, gid_t gid, const QString &folder) const
+    QString unreachable(const Account &account, const QString &folder) const
     {
         if (!m_ready)
             return QStringLiteral("the second program could not be copied to %1").arg(m_dir.path());
+        if (account.uid == 0)
+            return QString();
         const QString probe = folder + QStringLiteral("/probe.INI");
         if (!writeFile(probe, "[UserFormSettings]\nFormCaption=reachable\n") || !chmodPath(probe, 0644))
             return QStringLiteral("cannot write %1").arg(probe);
         auto remove = qScopeGuard([&] { QFile::remove(probe); });
-        const Run run = runWriter({QStringLiteral("read"), probe, QStringLiteral("FormCaption")},
-                                  asAccount(uid, gid), 20000, m_program);
-        if (run.exitCode == 0 && run.out == QLatin1String("reachable\n"))
+        const Run probed = run(account, {QStringLiteral("read"), probe, QStringLiteral("FormCaption")});
+        if (probed.exitCode == 0 && probed.out == QLatin1String("reachable\n"))
             return QString();
-        return QStringLiteral("account %1 cannot run %2 on %3 (%4)").arg(uid).arg(m_program, folder, run.describe());
+        return QStringLiteral("account %1 cannot run %2 on %3 (%4)").arg(account.uid).arg(m_program, folder, probed.describe());
     }
 
 private:
@@ -270,17 +284,13 @@ void TestFaultsPosix::plantedLockFilesAreNotOurs()
     const struct stat before = statOf(lockPath);
 
     // The owner of the settings file saves; root saves the hard-linked one.
+    const Account saver = planted == "hard link" ? Root : Account{Daemon, Daemon, {}};
     WriterForOthers others;
-    if (planted != "hard link") {
-        const QString why = others.unreachable(Daemon, Daemon, dir.path());
-        if (!why.isEmpty())
-            QSKIP(qPrintable(why));
-    }
+    if (const QString why = others.unreachable(saver, dir.path()); !why.isEmpty())
+        QSKIP(qPrintable(why));
     QElapsedTimer clock;
     clock.start();
-    const Run run = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")},
-                              planted == "hard link" ? std::function<void(QProcess &)>() : asAccount(Daemon, Daemon),
-                              20000, others.program());
+    const Run run = others.run(saver, {QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")});
     const qint64 ms = clock.elapsed();
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
     // Saves wait up to ten seconds for a live copy; nothing here is one.
@@ -586,16 +596,12 @@ void TestFaultsPosix::ownerGroupAndModeKept()
     QVERIFY(chownPath(dir.path(), Nobody, Nobody));
     QVERIFY(chownPath(path, Nobody, gid_t(group)));
     QVERIFY(chmodPath(path, mode_t(mode)));
-    WriterForOthers others;
-    if (!asRoot) {
-        const QString why = others.unreachable(Nobody, Nobody, dir.path());
-        if (!why.isEmpty())
-            QSKIP(qPrintable(why));
-    }
     // nobody, also a member of the file's group.
-    const Run run = runWriter({QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")},
-                              asRoot ? std::function<void(QProcess &)>() : asAccount(Nobody, Nobody, {Nobody, gid_t(group)}),
-                              20000, others.program());
+    const Account saver = asRoot ? Root : Account{Nobody, Nobody, {Nobody, gid_t(group)}};
+    WriterForOthers others;
+    if (const QString why = others.unreachable(saver, dir.path()); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const Run run = others.run(saver, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
     QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("jjj"));
     const struct stat after = statOf(path);
@@ -634,15 +640,11 @@ void TestFaultsPosix::accessListAndAttributesKept()
     const QByteArray caps = QByteArray::fromHex("00000002" "00040000" "00000000" "00000000" "00000000");
     if (capability && !setAttribute(path, "security.capability", caps))
         QSKIP("this file system keeps no file capabilities");
+    const Account saver = asRoot ? Root : Account{Daemon, Daemon, {}};
     WriterForOthers others;
-    if (!asRoot) {
-        const QString why = others.unreachable(Daemon, Daemon, dir.path());
-        if (!why.isEmpty())
-            QSKIP(qPrintable(why));
-    }
-    const Run run = runWriter({QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")},
-                              asRoot ? std::function<void(QProcess &)>() : asAccount(Daemon, Daemon), 20000,
-                              others.program());
+    if (const QString why = others.unreachable(saver, dir.path()); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    const Run run = others.run(saver, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
     if (capability) {
         QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
         QCOMPARE(run.err.trimmed(), refusal(path, QStringLiteral("Its access rights or extended attributes could not be kept.")));
@@ -656,11 +658,10 @@ void TestFaultsPosix::accessListAndAttributesKept()
     QCOMPARE(attribute(path, "system.posix_acl_access"), accessList(Nobody));
     QCOMPARE(uint(statOf(path).st_uid), uint(Daemon));
     // The account it is shared with can still save it.
-    const QString why = others.unreachable(Nobody, Nobody, dir.path());
-    if (!why.isEmpty())
+    const Account sharedWith{Nobody, Nobody, {}};
+    if (const QString why = others.unreachable(sharedWith, dir.path()); !why.isEmpty())
         QSKIP(qPrintable(why));
-    const Run shared = runWriter({QStringLiteral("text"), path, QStringLiteral("LabelCaption"), QStringLiteral("2")},
-                                 asAccount(Nobody, Nobody), 20000, others.program());
+    const Run shared = others.run(sharedWith, {QStringLiteral("text"), path, QStringLiteral("LabelCaption"), QStringLiteral("2")});
     QVERIFY2(shared.exitCode == 0, qPrintable(shared.describe()));
     QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("LabelCaption"), QString()), QStringLiteral("jj"));
 }
@@ -727,17 +728,18 @@ void TestFaultsPosix::programInFolderNamedInLatin1()
     QVERIFY(QFile::copy(writerProgram(), program));
     QVERIFY(writeFile(alias + QStringLiteral("/Reader.INI"), "[UserFormSettings]\nFormCaption=own\n"));
 
-    const Run read = runWriter({QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("FormCaption")},
-                               [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+    // Started from another folder, as a reader may.
+    auto runThere = [&](const QStringList &args) {
+        return runWriter(args, [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+    };
+    const Run read = runThere({QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("FormCaption")});
     QVERIFY2(read.exitCode == 0 && read.out == QLatin1String("own\n"), qPrintable(read.describe()));
-    const Run write = runWriter({QStringLiteral("text"), QStringLiteral("-"), QStringLiteral("FormCaption"), QStringLiteral("2")},
-                                [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+    const Run write = runThere({QStringLiteral("text"), QStringLiteral("-"), QStringLiteral("FormCaption"), QStringLiteral("2")});
     QVERIFY2(write.exitCode == 0, qPrintable(write.describe()));
     QCOMPARE(readFile(alias + QStringLiteral("/Reader.INI")), QByteArray("[UserFormSettings]\nFormCaption=jj\n"));
-    // A document beside the program is found there, started from another folder.
+    // A document beside the program is found there.
     QVERIFY(writeFile(alias + QStringLiteral("/Tale.pdf"), "%PDF"));
-    const Run resolved = runWriter({QStringLiteral("resolve"), QStringLiteral("-"), QStringLiteral("Tale.pdf")},
-                                   [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+    const Run resolved = runThere({QStringLiteral("resolve"), QStringLiteral("-"), QStringLiteral("Tale.pdf")});
     QVERIFY2(resolved.exitCode == 0, qPrintable(resolved.describe()));
     QCOMPARE(resolved.out, QString::fromLatin1(QByteArray(native + "/Tale.pdf").toHex()) + QStringLiteral("\nFound beside the program\n"));
     QCOMPARE(strays(dir.path(), {}), QStringList());

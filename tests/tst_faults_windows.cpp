@@ -34,7 +34,7 @@ void TestFaultsWindows::fileHeldOpenByAnotherProgram()
         TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
         QFAIL("a save over a file held open by another program reported success");
     } catch (const EIniFileException &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), refusal(path));
+        QCOMPARE(QString::fromUtf8(error.what()), refusal(path, QStringLiteral("The file is locked by another program.")));
     }
     qInfo("refused after %lld ms", clock.elapsed());
     QCOMPARE(readFile(path), oldSettings());

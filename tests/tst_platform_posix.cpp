@@ -24,6 +24,7 @@ private Q_SLOTS:
 private:
     // A fake xdg-open that logs its argument and exits with the code given.
     void writeOpener(const QString &exitCode, bool executable);
+    void expectTold(const MessageBoxWatcher &boxes, const QString &told);
     QString log() const { return m_bin.filePath(QStringLiteral("opened.log")); }
 
     QTemporaryDir m_bin;
@@ -96,14 +97,9 @@ void TestPlatformPosix::readerIsToldWhenNothingOpens()
     else
         platform::openAddress(QStringLiteral("mailto:ann@example.org"));
     QDir::setCurrent(previous);
-    // Whatever the fake said has come back once no hand-over is awaited.
-    QTRY_COMPARE_WITH_TIMEOUT(platform::pendingHandOvers(), 0, 20000);
-    if (told.isEmpty()) {
-        QCOMPARE(boxes.texts(), QStringList());
-    } else {
-        QTRY_COMPARE(boxes.texts().size(), 1);
-        QCOMPARE(boxes.texts().first(), told);
-    }
+    expectTold(boxes, told);
+    if (QTest::currentTestFailed())
+        return;
     if (!runs) {
         QVERIFY2(!QFile::exists(log()), "a hand-over was logged although no opener could run");
     } else {
@@ -111,6 +107,19 @@ void TestPlatformPosix::readerIsToldWhenNothingOpens()
         QVERIFY(handed.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(handed.readAll()),
                  (document ? file : QStringLiteral("mailto:ann@example.org")) + u'\n');
+    }
+}
+
+// Whatever the fake said has come back once no hand-over is awaited: the one report expected,
+// or none.
+void TestPlatformPosix::expectTold(const MessageBoxWatcher &boxes, const QString &told)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(platform::pendingHandOvers(), 0, 20000);
+    if (told.isEmpty()) {
+        QCOMPARE(boxes.texts(), QStringList());
+    } else {
+        QTRY_COMPARE(boxes.texts().size(), 1);
+        QCOMPARE(boxes.texts().first(), told);
     }
 }
 
@@ -165,13 +174,9 @@ void TestPlatformPosix::longAddresses()
     writeOpener(opener, true);
     MessageBoxWatcher boxes;
     platform::openAddress(address);
-    QTRY_COMPARE_WITH_TIMEOUT(platform::pendingHandOvers(), 0, 20000);
-    if (told.isEmpty()) {
-        QCOMPARE(boxes.texts(), QStringList());
-    } else {
-        QTRY_COMPARE(boxes.texts().size(), 1);
-        QCOMPARE(boxes.texts().first(), told);
-    }
+    expectTold(boxes, told);
+    if (QTest::currentTestFailed())
+        return;
     QFile logged(log());
     if (!handed) {
         QVERIFY2(!logged.exists(), "the address was handed over although it is too long");

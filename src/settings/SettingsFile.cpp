@@ -91,27 +91,22 @@ namespace {
 
 using platform::FileError;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("folionix", text);
-}
-
 // Why a file that is there could not be read, for the author.
 QString readReason(const platform::FileFailure &failure)
 {
     switch (failure.error) {
     case FileError::NotAFile:
-        return tr("It is not a file but a folder, a pipe or a device.");
+        return QCoreApplication::translate("folionix", "It is not a file but a folder, a pipe or a device.");
     case FileError::TooLarge:
-        return tr("It is larger than a settings file may be (64 MiB).");
+        return QCoreApplication::translate("folionix", "It is larger than a settings file may be (64 MiB).");
     case FileError::NotReadable:
-        return tr("This account may not read it.");
+        return QCoreApplication::translate("folionix", "This account may not read it.");
     case FileError::HeldByOtherProgram:
-        return tr("Another program holds it open and lets no one else read it.");
+        return QCoreApplication::translate("folionix", "Another program holds it open and lets no one else read it.");
     case FileError::UnsafeLink:
-        return tr("It is a link that another account owns in a shared folder.");
+        return QCoreApplication::translate("folionix", "It is a link that another account owns in a shared folder.");
     default:
-        return tr("The system reports: %1.").arg(qt_error_string(failure.systemCode));
+        return QCoreApplication::translate("folionix", "The system reports: %1.").arg(qt_error_string(failure.systemCode));
     }
 }
 
@@ -120,26 +115,23 @@ QString writeReason(const platform::FileFailure &failure)
 {
     switch (failure.error) {
     case FileError::DiskFull:
-        return tr("The disk is full.");
+        return QCoreApplication::translate("folionix", "The disk is full.");
     case FileError::ReadOnlyFile:
-        return tr("The file is read-only.");
+        return QCoreApplication::translate("folionix", "The file is read-only.");
     case FileError::FolderNotWritable:
-        return tr("The folder may not be written.");
+        return QCoreApplication::translate("folionix", "The folder may not be written.");
     case FileError::HeldByOtherProgram:
-        return tr("The file is locked by another program.");
+        return QCoreApplication::translate("folionix", "The file is locked by another program.");
     case FileError::OtherCopySaving:
-        return tr("Another copy of the program is saving it; try again in a moment.");
+        return QCoreApplication::translate("folionix", "Another copy of the program is saving it; try again in a moment.");
     case FileError::TooLarge:
-        return tr("The file would be too large.");
+        return QCoreApplication::translate("folionix", "The file would be too large.");
     case FileError::AttributesNotKept:
-        return tr("Its access rights or extended attributes could not be kept.");
+        return QCoreApplication::translate("folionix", "Its access rights or extended attributes could not be kept.");
     case FileError::NoSuchFolder:
-        return tr("Its folder does not exist.");
-    case FileError::NotAFile:
-    case FileError::UnsafeLink:
-        return readReason(failure);
+        return QCoreApplication::translate("folionix", "Its folder does not exist.");
     default:
-        return tr("The system reports: %1.").arg(qt_error_string(failure.systemCode));
+        return readReason(failure);
     }
 }
 
@@ -209,8 +201,8 @@ bool TSettingsFile::ReadFlag(const QString &section, const QString &key, bool de
 
 void TSettingsFile::refuse(const QString &reason) const
 {
-    const QString first = m_path.isEmpty() ? tr("Unable to write to the settings file")
-                                           : tr("Unable to write to %1").arg(m_path);
+    const QString first = m_path.isEmpty() ? QCoreApplication::translate("folionix", "Unable to write to the settings file")
+                                           : QCoreApplication::translate("folionix", "Unable to write to %1").arg(m_path);
     throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
 }
 
@@ -227,12 +219,12 @@ void TSettingsFile::WriteTexts(const QString &section, const KeyValues &values)
 void TSettingsFile::Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide)
 {
     if (m_path.isEmpty())
-        refuse(tr("The program cannot find its own folder, so it does not know where its settings file belongs."));
+        refuse(QCoreApplication::translate("folionix", "The program cannot find its own folder, so it does not know where its settings file belongs."));
     auto written = std::make_shared<Contents>();
     auto change = [&](const platform::FileContents &current) {
         // Never replace a file we could not read: its contents would be lost.
         if (current.status == platform::FileContents::Status::Unusable)
-            refuse(tr("It could not be read, and saving over it would lose what it holds. %1")
+            refuse(QCoreApplication::translate("folionix", "It could not be read, and saving over it would lose what it holds. %1")
                        .arg(readReason(current.failure)));
         written->state = State::Read;
         written->document = current.status == platform::FileContents::Status::Read
