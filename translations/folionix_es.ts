@@ -1,19 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>FolionixConst</name>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="9" />
         <source>No manuscript names have been assigned.</source>
         <translation>No se ha asignado ningún nombre de manuscrito.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="14" />
         <source>Number of buttons in SetButtons() case statement (%1) out of range.</source>
         <translation>Número de botones en la instrucción case de SetButtons() (%1) fuera de rango.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="22" />
         <source>Bogus selector in GetManuscriptCaption() case statement</source>
         <translation>Selector no válido en la instrucción case de GetManuscriptCaption()</translation>
     </message>
@@ -21,42 +19,34 @@
 <context>
     <name>ManuscriptCheck</name>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="71" />
         <source>A web address</source>
         <translation>Una dirección web</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="78" />
         <source>A full path: readers will not have it</source>
         <translation>Una ruta completa: los lectores no la tendrán</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="81" />
         <source>Not found: there is no such file</source>
         <translation>No encontrado: ese archivo no existe</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="92" />
         <source>Found beside the program</source>
         <translation>Encontrado junto al programa</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="94" />
         <source>Found in the current folder (%1), not beside the program</source>
         <translation>Encontrado en la carpeta actual (%1), no junto al programa</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="99" />
         <source>Found here, but the file is named %1: readers on Linux will not find it</source>
         <translation>Encontrado aquí, pero el archivo se llama %1: los lectores en Linux no lo encontrarán</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="105" />
         <source>Found only by a different case: %1</source>
         <translation>Encontrado solo con otras mayúsculas y minúsculas: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="109" />
         <source>Not found beside the program</source>
         <translation>No encontrado junto al programa</translation>
     </message>
@@ -64,102 +54,82 @@
 <context>
     <name>TfCustomSettings</name>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="6" />
         <source>Custom Settings</source>
         <translation>Configuración personalizada</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="11" />
         <source>&amp;Assign Settings and Close</source>
         <translation>&amp;Aplicar y cerrar</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="22" />
-        <source>What would you like the program's caption to say? (this form's caption is "Custom Settings")</source>
+        <source>What would you like the program&apos;s caption to say? (this form&apos;s caption is &quot;Custom Settings&quot;)</source>
         <translation>Título de la ventana del programa (esta ventana se llama «Configuración personalizada»)</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="34" />
         <source>What would you like the label at the bottom of the program to say (this is a link to an email address or a web site)</source>
         <translation>Texto de la línea al pie del programa (un enlace a una dirección de correo o a un sitio web)</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="46" />
-        <source>Manuscript 1's button caption</source>
+        <source>Manuscript 1&apos;s button caption</source>
         <translation>Botón del manuscrito 1: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="53" />
-        <source>Manuscript 1's file name</source>
+        <source>Manuscript 1&apos;s file name</source>
         <translation>Manuscrito 1: nombre del archivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="108" />
-        <source>Text to display when user selects the "Info" button</source>
+        <source>Text to display when user selects the &quot;Info&quot; button</source>
         <translation>Texto que muestra el botón «Info»</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="121" />
-        <source>Manuscript 2's button caption</source>
+        <source>Manuscript 2&apos;s button caption</source>
         <translation>Botón del manuscrito 2: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="128" />
-        <source>Manuscript 3's button caption</source>
+        <source>Manuscript 3&apos;s button caption</source>
         <translation>Botón del manuscrito 3: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="135" />
-        <source>Manuscript 4's button caption</source>
+        <source>Manuscript 4&apos;s button caption</source>
         <translation>Botón del manuscrito 4: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="142" />
-        <source>Manuscript 5's button caption</source>
+        <source>Manuscript 5&apos;s button caption</source>
         <translation>Botón del manuscrito 5: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="149" />
-        <source>Manuscript 6's button caption</source>
+        <source>Manuscript 6&apos;s button caption</source>
         <translation>Botón del manuscrito 6: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="156" />
-        <source>Manuscript 2's file name</source>
+        <source>Manuscript 2&apos;s file name</source>
         <translation>Manuscrito 2: nombre del archivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="163" />
-        <source>Manuscript 3's file name</source>
+        <source>Manuscript 3&apos;s file name</source>
         <translation>Manuscrito 3: nombre del archivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="170" />
-        <source>Manuscript 4's file name</source>
+        <source>Manuscript 4&apos;s file name</source>
         <translation>Manuscrito 4: nombre del archivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="177" />
-        <source>Manuscript 5's file name</source>
+        <source>Manuscript 5&apos;s file name</source>
         <translation>Manuscrito 5: nombre del archivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="184" />
-        <source>Manuscript 6's file name</source>
+        <source>Manuscript 6&apos;s file name</source>
         <translation>Manuscrito 6: nombre del archivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="191" />
         <source>Email address or web site address behind label</source>
         <translation>Dirección de correo o dirección web tras la línea</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="201" />
         <source>Form &amp;Color</source>
         <translation>&amp;Color</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="206" />
         <source>&amp;Font</source>
         <translation>&amp;Tipo de letra</translation>
     </message>
@@ -167,7 +137,6 @@
 <context>
     <name>TfFolionixMain</name>
     <message>
-        <location filename="../src/launcher/FolionixMain.ui" line="24" />
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -175,72 +144,58 @@
 <context>
     <name>folionix</name>
     <message>
-        <location filename="../src/platform/Choosers.cpp" line="37" />
         <source>Choose a document</source>
         <translation>Elegir un documento</translation>
     </message>
     <message>
-        <location filename="../src/platform/Dialogs.cpp" line="70" />
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
     <message>
-        <location filename="../src/platform/Dialogs.cpp" line="84" />
         <source>Information</source>
         <translation>Información</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="33" />
         <source>&amp;Bold</source>
         <translation>&amp;Negrita</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="34" />
         <source>&amp;Italic</source>
         <translation>C&amp;ursiva</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="35" />
         <source>&amp;Underline</source>
         <translation>&amp;Subrayado</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="37" />
         <source>S&amp;trikeout</source>
         <translation>Tac&amp;hado</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="66" />
         <source>Font</source>
         <translation>Tipo de letra</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="68" />
         <source>&amp;Font:</source>
         <translation>&amp;Tipo de letra:</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="84" />
         <source>&amp;Size:</source>
         <translation>Ta&amp;maño:</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="91" />
         <source>Style</source>
         <translation>Estilo</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="105" />
         <source>Text &amp;colour...</source>
         <translation>&amp;Color del texto...</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="111" />
         <source>AaBbYyZz 123</source>
         <translation>AaBbYyZz 123</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="23" />
         <source>“%1” cannot be opened: there is no such file.
 
 It was looked for here:
@@ -255,16 +210,30 @@ Se ha buscado aquí:
 Los documentos van en la carpeta de este programa. Pida al autor la carpeta completa.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="35" />
         <source>“%1” cannot be opened: this computer has no way to hand documents and addresses to other programs (the program xdg-open is missing).
 
-Install the desktop's utilities (xdg-utils), then try again.</source>
+Install the desktop&apos;s utilities (xdg-utils), then try again.</source>
         <translation>«%1» no se puede abrir: este ordenador no sabe pasar documentos ni direcciones a otros programas (falta el programa xdg-open).
 
 Instale las utilidades del escritorio (xdg-utils) y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="43" />
+        <source>“%1” cannot be opened: it is too long for this computer to pass on to another program.
+
+Ask the author for a shorter name or address.</source>
+        <translation>«%1» no se puede abrir: es demasiado largo para que este ordenador lo pase a otro programa.
+
+Pida al autor un nombre o una dirección más cortos.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened: the program that hands documents and addresses to other programs (xdg-open) did not start. The system reports: %2.
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>«%1» no se puede abrir: el programa que pasa documentos y direcciones a otros programas (xdg-open) no se ha iniciado. El sistema informa: %2.
+
+Vuelva a intentarlo. Si vuelve a fallar, consulte a quien se ocupa de este ordenador.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>
@@ -273,64 +242,141 @@ Install a program for such files, then try again.</source>
 Instale un programa para esos archivos y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="50" />
         <source>“%1” cannot be opened: no mail program or web browser on this computer takes this address.</source>
         <translation>«%1» no se puede abrir: ningún programa de correo ni navegador web de este ordenador acepta esta dirección.</translation>
     </message>
     <message>
-        <location filename="../src/settings/Colors.cpp" line="102" />
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' no es un número entero válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsFile.cpp" line="121" />
+        <source>It is not a file but a folder, a pipe or a device.</source>
+        <translation>No es un archivo, sino una carpeta, una tubería o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>It is larger than a settings file may be (64 MiB).</source>
+        <translation>Es más grande de lo que puede ser un archivo de configuración (64 MiB).</translation>
+    </message>
+    <message>
+        <source>This account may not read it.</source>
+        <translation>Esta cuenta no tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>Another program holds it open and lets no one else read it.</source>
+        <translation>Otro programa lo mantiene abierto y no deja que nadie más lo lea.</translation>
+    </message>
+    <message>
+        <source>It is a link that another account owns in a shared folder.</source>
+        <translation>Es un enlace que pertenece a otra cuenta en una carpeta compartida.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1.</source>
+        <translation>El sistema informa: %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>El archivo es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The folder may not be written.</source>
+        <translation>No se permite escribir en la carpeta.</translation>
+    </message>
+    <message>
+        <source>The file is locked by another program.</source>
+        <translation>Otro programa tiene el archivo bloqueado.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is saving it; try again in a moment.</source>
+        <translation>Otra copia del programa lo está guardando; vuelva a intentarlo en un momento.</translation>
+    </message>
+    <message>
+        <source>The file would be too large.</source>
+        <translation>El archivo sería demasiado grande.</translation>
+    </message>
+    <message>
+        <source>Its access rights or extended attributes could not be kept.</source>
+        <translation>No se pudieron conservar sus permisos de acceso ni sus atributos extendidos.</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>Su carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the settings file</source>
+        <translation>No se puede escribir en el archivo de configuración</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it does not know where its settings file belongs.</source>
+        <translation>El programa no encuentra su propia carpeta, así que no sabe dónde debe ir su archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>It could not be read, and saving over it would lose what it holds. %1</source>
+        <translation>No se pudo leer, y guardar encima perdería lo que contiene. %1</translation>
     </message>
 </context>
 <context>
     <name>folionix::TfCustomSettings</name>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="95" />
-        <source>Chooses the colour of the launcher's window.</source>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
         <translation>Elige el color de la ventana del programa.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="96" />
-        <source>Chooses the launcher's font and the colour of its text.</source>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
         <translation>Elige el tipo de letra del programa y el color de su texto.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="98" />
         <source>Saves every setting, and the launcher shows them at once.</source>
         <translation>Guarda toda la configuración; el programa la muestra al instante.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="258" />
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>El programa no encuentra su propia carpeta, así que no puede leer ni guardar su archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>No se pudo leer el archivo de configuración %1. %2
+
+El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva cada ajuste que no cambie aquí y solo guarda cuando el archivo se pueda leer.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Otra copia del programa guardó la configuración después de que se abriera este editor, y también había cambiado estos ajustes. Sus valores han sustituido a los de ella:
+
+%1</translation>
+    </message>
+    <message>
         <source>Choose a document...</source>
         <translation>Elegir un documento...</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="308" />
-        <source>“%1” is not in the program's folder, so it is kept with its full path, which readers' computers will not have.
+        <source>“%1” is not in the program&apos;s folder, so it is kept with its full path, which readers&apos; computers will not have.
 
-Copy the document into the program's folder (%2) and choose it there.</source>
+Copy the document into the program&apos;s folder (%2) and choose it there.</source>
         <translation>«%1» no está en la carpeta del programa, así que se guarda con su ruta completa, que los ordenadores de los lectores no tendrán.
 
 Copie el documento en la carpeta del programa (%2) y elíjalo allí.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="351" />
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
         <translation>Caben seis manuscritos como máximo, y no quedaba sitio para: %1.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="380" />
         <source>Manuscript %1, “%2”: %3</source>
         <translation>Manuscrito %1, «%2»: %3</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="384" />
         <source>The launcher will not find these manuscripts:
 
 %1
@@ -343,12 +389,10 @@ Save anyway?</source>
 ¿Guardar de todos modos?</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="386" />
         <source>&amp;Save anyway</source>
         <translation>&amp;Guardar de todos modos</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="386" />
         <source>&amp;Go back</source>
         <translation>&amp;Volver</translation>
     </message>
@@ -356,23 +400,19 @@ Save anyway?</source>
 <context>
     <name>folionix::TfFolionixMain</name>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="114" />
         <source>Opens manuscript %1 in the program your computer uses for its type of file.</source>
         <translation>Abre el manuscrito %1 con el programa que su ordenador usa para ese tipo de archivo.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="117" />
         <source>Shows a note from the author.</source>
         <translation>Muestra una nota del autor.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="119" />
-        <source>Link: writes a new e-mail to the author, or opens the author's web page.</source>
+        <source>Link: writes a new e-mail to the author, or opens the author&apos;s web page.</source>
         <translation>Enlace: escribe un correo nuevo al autor o abre su página web.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="122" />
-        <source>The author's manuscripts. Ctrl+Alt+W opens the settings, F1 the help.</source>
+        <source>The author&apos;s manuscripts. Ctrl+Alt+W opens the settings, F1 the help.</source>
         <translation>Los manuscritos del autor. Ctrl+Alt+W abre la configuración; F1, la ayuda.</translation>
     </message>
 </context>

@@ -1,19 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
     <name>FolionixConst</name>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="9" />
         <source>No manuscript names have been assigned.</source>
         <translation>Er zijn geen namen van manuscripten toegekend.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="14" />
         <source>Number of buttons in SetButtons() case statement (%1) out of range.</source>
         <translation>Aantal knoppen in de case-opdracht van SetButtons() (%1) valt buiten het bereik.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="22" />
         <source>Bogus selector in GetManuscriptCaption() case statement</source>
         <translation>Ongeldige selector in de case-opdracht van GetManuscriptCaption()</translation>
     </message>
@@ -21,42 +19,34 @@
 <context>
     <name>ManuscriptCheck</name>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="71" />
         <source>A web address</source>
         <translation>Een webadres</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="78" />
         <source>A full path: readers will not have it</source>
         <translation>Een volledig pad: lezers hebben het niet</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="81" />
         <source>Not found: there is no such file</source>
         <translation>Niet gevonden: dit bestand bestaat niet</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="92" />
         <source>Found beside the program</source>
         <translation>Gevonden naast het programma</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="94" />
         <source>Found in the current folder (%1), not beside the program</source>
         <translation>Gevonden in de huidige map (%1), niet naast het programma</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="99" />
         <source>Found here, but the file is named %1: readers on Linux will not find it</source>
         <translation>Hier gevonden, maar het bestand heet %1: lezers onder Linux vinden het niet</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="105" />
         <source>Found only by a different case: %1</source>
         <translation>Alleen gevonden met andere hoofdletters: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="109" />
         <source>Not found beside the program</source>
         <translation>Niet gevonden naast het programma</translation>
     </message>
@@ -64,102 +54,82 @@
 <context>
     <name>TfCustomSettings</name>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="6" />
         <source>Custom Settings</source>
         <translation>Eigen instellingen</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="11" />
         <source>&amp;Assign Settings and Close</source>
         <translation>&amp;Toepassen en sluiten</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="22" />
-        <source>What would you like the program's caption to say? (this form's caption is "Custom Settings")</source>
+        <source>What would you like the program&apos;s caption to say? (this form&apos;s caption is &quot;Custom Settings&quot;)</source>
         <translation>Titel van het programmavenster (dit venster heet ‘Eigen instellingen’)</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="34" />
         <source>What would you like the label at the bottom of the program to say (this is a link to an email address or a web site)</source>
         <translation>Tekst van de regel onderaan het programma (een koppeling naar een e-mailadres of een website)</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="46" />
-        <source>Manuscript 1's button caption</source>
+        <source>Manuscript 1&apos;s button caption</source>
         <translation>Knop van manuscript 1: tekst</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="53" />
-        <source>Manuscript 1's file name</source>
+        <source>Manuscript 1&apos;s file name</source>
         <translation>Manuscript 1: bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="108" />
-        <source>Text to display when user selects the "Info" button</source>
+        <source>Text to display when user selects the &quot;Info&quot; button</source>
         <translation>Tekst die de knop ‘Info’ toont</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="121" />
-        <source>Manuscript 2's button caption</source>
+        <source>Manuscript 2&apos;s button caption</source>
         <translation>Knop van manuscript 2: tekst</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="128" />
-        <source>Manuscript 3's button caption</source>
+        <source>Manuscript 3&apos;s button caption</source>
         <translation>Knop van manuscript 3: tekst</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="135" />
-        <source>Manuscript 4's button caption</source>
+        <source>Manuscript 4&apos;s button caption</source>
         <translation>Knop van manuscript 4: tekst</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="142" />
-        <source>Manuscript 5's button caption</source>
+        <source>Manuscript 5&apos;s button caption</source>
         <translation>Knop van manuscript 5: tekst</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="149" />
-        <source>Manuscript 6's button caption</source>
+        <source>Manuscript 6&apos;s button caption</source>
         <translation>Knop van manuscript 6: tekst</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="156" />
-        <source>Manuscript 2's file name</source>
+        <source>Manuscript 2&apos;s file name</source>
         <translation>Manuscript 2: bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="163" />
-        <source>Manuscript 3's file name</source>
+        <source>Manuscript 3&apos;s file name</source>
         <translation>Manuscript 3: bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="170" />
-        <source>Manuscript 4's file name</source>
+        <source>Manuscript 4&apos;s file name</source>
         <translation>Manuscript 4: bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="177" />
-        <source>Manuscript 5's file name</source>
+        <source>Manuscript 5&apos;s file name</source>
         <translation>Manuscript 5: bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="184" />
-        <source>Manuscript 6's file name</source>
+        <source>Manuscript 6&apos;s file name</source>
         <translation>Manuscript 6: bestandsnaam</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="191" />
         <source>Email address or web site address behind label</source>
         <translation>E-mailadres of webadres achter de regel</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="201" />
         <source>Form &amp;Color</source>
         <translation>&amp;Kleur</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="206" />
         <source>&amp;Font</source>
         <translation>&amp;Lettertype</translation>
     </message>
@@ -167,7 +137,6 @@
 <context>
     <name>TfFolionixMain</name>
     <message>
-        <location filename="../src/launcher/FolionixMain.ui" line="24" />
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -175,72 +144,58 @@
 <context>
     <name>folionix</name>
     <message>
-        <location filename="../src/platform/Choosers.cpp" line="37" />
         <source>Choose a document</source>
         <translation>Een document kiezen</translation>
     </message>
     <message>
-        <location filename="../src/platform/Dialogs.cpp" line="70" />
         <source>Warning</source>
         <translation>Waarschuwing</translation>
     </message>
     <message>
-        <location filename="../src/platform/Dialogs.cpp" line="84" />
         <source>Information</source>
         <translation>Informatie</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="33" />
         <source>&amp;Bold</source>
         <translation>&amp;Vet</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="34" />
         <source>&amp;Italic</source>
         <translation>&amp;Cursief</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="35" />
         <source>&amp;Underline</source>
         <translation>&amp;Onderstreept</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="37" />
         <source>S&amp;trikeout</source>
         <translation>&amp;Doorgestreept</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="66" />
         <source>Font</source>
         <translation>Lettertype</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="68" />
         <source>&amp;Font:</source>
         <translation>&amp;Lettertype:</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="84" />
         <source>&amp;Size:</source>
         <translation>&amp;Grootte:</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="91" />
         <source>Style</source>
         <translation>Stijl</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="105" />
         <source>Text &amp;colour...</source>
         <translation>&amp;Tekstkleur...</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="111" />
         <source>AaBbYyZz 123</source>
         <translation>AaBbYyZz 123</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="23" />
         <source>“%1” cannot be opened: there is no such file.
 
 It was looked for here:
@@ -255,16 +210,30 @@ Er is gezocht in:
 De documenten horen in de map van dit programma. Vraag de auteur om de volledige map.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="35" />
         <source>“%1” cannot be opened: this computer has no way to hand documents and addresses to other programs (the program xdg-open is missing).
 
-Install the desktop's utilities (xdg-utils), then try again.</source>
+Install the desktop&apos;s utilities (xdg-utils), then try again.</source>
         <translation>‘%1’ kan niet worden geopend: deze computer kan geen documenten en adressen aan andere programma’s doorgeven (het programma xdg-open ontbreekt).
 
 Installeer de hulpprogramma’s van het bureaublad (xdg-utils) en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="43" />
+        <source>“%1” cannot be opened: it is too long for this computer to pass on to another program.
+
+Ask the author for a shorter name or address.</source>
+        <translation>‘%1’ kan niet worden geopend: de naam is te lang om door deze computer aan een ander programma te worden doorgegeven.
+
+Vraag de auteur om een kortere naam of een korter adres.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened: the program that hands documents and addresses to other programs (xdg-open) did not start. The system reports: %2.
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>‘%1’ kan niet worden geopend: het programma dat documenten en adressen aan andere programma&apos;s doorgeeft (xdg-open), is niet gestart. Het systeem meldt: %2.
+
+Probeer het opnieuw. Lukt het weer niet, vraag het dan aan wie deze computer beheert.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>
@@ -273,64 +242,141 @@ Install a program for such files, then try again.</source>
 Installeer een programma voor zulke bestanden en probeer het opnieuw.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="50" />
         <source>“%1” cannot be opened: no mail program or web browser on this computer takes this address.</source>
         <translation>‘%1’ kan niet worden geopend: geen e-mailprogramma of webbrowser op deze computer neemt dit adres aan.</translation>
     </message>
     <message>
-        <location filename="../src/settings/Colors.cpp" line="102" />
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' is geen geldig geheel getal</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsFile.cpp" line="121" />
+        <source>It is not a file but a folder, a pipe or a device.</source>
+        <translation>Het is geen bestand maar een map, een pipe of een apparaat.</translation>
+    </message>
+    <message>
+        <source>It is larger than a settings file may be (64 MiB).</source>
+        <translation>Het is groter dan een instellingenbestand mag zijn (64 MiB).</translation>
+    </message>
+    <message>
+        <source>This account may not read it.</source>
+        <translation>Dit account mag het niet lezen.</translation>
+    </message>
+    <message>
+        <source>Another program holds it open and lets no one else read it.</source>
+        <translation>Een ander programma houdt het open en laat niemand anders het lezen.</translation>
+    </message>
+    <message>
+        <source>It is a link that another account owns in a shared folder.</source>
+        <translation>Het is een koppeling van een ander account in een gedeelde map.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1.</source>
+        <translation>Het systeem meldt: %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>De schijf is vol.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Het bestand is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>The folder may not be written.</source>
+        <translation>Er mag niet in de map worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The file is locked by another program.</source>
+        <translation>Het bestand is door een ander programma vergrendeld.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is saving it; try again in a moment.</source>
+        <translation>Een andere kopie van het programma slaat het op; probeer het zo dadelijk opnieuw.</translation>
+    </message>
+    <message>
+        <source>The file would be too large.</source>
+        <translation>Het bestand zou te groot worden.</translation>
+    </message>
+    <message>
+        <source>Its access rights or extended attributes could not be kept.</source>
+        <translation>De toegangsrechten of uitgebreide kenmerken ervan konden niet behouden blijven.</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>De map ervan bestaat niet.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the settings file</source>
+        <translation>Kan niet schrijven naar het instellingenbestand</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Kan niet schrijven naar %1</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it does not know where its settings file belongs.</source>
+        <translation>Het programma vindt zijn eigen map niet en weet dus niet waar zijn instellingenbestand hoort.</translation>
+    </message>
+    <message>
+        <source>It could not be read, and saving over it would lose what it holds. %1</source>
+        <translation>Het kon niet worden gelezen, en eroverheen opslaan zou de inhoud verloren doen gaan. %1</translation>
     </message>
 </context>
 <context>
     <name>folionix::TfCustomSettings</name>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="95" />
-        <source>Chooses the colour of the launcher's window.</source>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
         <translation>Kiest de kleur van het programmavenster.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="96" />
-        <source>Chooses the launcher's font and the colour of its text.</source>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
         <translation>Kiest het lettertype van het programma en de kleur van de tekst.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="98" />
         <source>Saves every setting, and the launcher shows them at once.</source>
         <translation>Slaat alle instellingen op; het programma toont ze meteen.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="258" />
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>Het programma vindt zijn eigen map niet en kan zijn instellingenbestand dus niet lezen of opslaan.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>Het instellingenbestand %1 kon niet worden gelezen. %2
+
+De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke instelling die u hier niet wijzigt, en slaat pas op zodra het bestand kan worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Een andere kopie van het programma heeft de instellingen opgeslagen nadat deze editor werd geopend, en had ook deze instellingen gewijzigd. Uw waarden hebben de hare vervangen:
+
+%1</translation>
+    </message>
+    <message>
         <source>Choose a document...</source>
         <translation>Een document kiezen...</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="308" />
-        <source>“%1” is not in the program's folder, so it is kept with its full path, which readers' computers will not have.
+        <source>“%1” is not in the program&apos;s folder, so it is kept with its full path, which readers&apos; computers will not have.
 
-Copy the document into the program's folder (%2) and choose it there.</source>
+Copy the document into the program&apos;s folder (%2) and choose it there.</source>
         <translation>‘%1’ staat niet in de map van het programma en wordt dus met het volledige pad bewaard, dat de computers van lezers niet hebben.
 
 Kopieer het document naar de map van het programma (%2) en kies het daar.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="351" />
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
         <translation>Er zijn hoogstens zes manuscripten, en er was geen plaats meer voor: %1.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="380" />
         <source>Manuscript %1, “%2”: %3</source>
         <translation>Manuscript %1, ‘%2’: %3</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="384" />
         <source>The launcher will not find these manuscripts:
 
 %1
@@ -343,12 +389,10 @@ Save anyway?</source>
 Toch opslaan?</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="386" />
         <source>&amp;Save anyway</source>
         <translation>&amp;Toch opslaan</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="386" />
         <source>&amp;Go back</source>
         <translation>Te&amp;rug</translation>
     </message>
@@ -356,23 +400,19 @@ Toch opslaan?</translation>
 <context>
     <name>folionix::TfFolionixMain</name>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="114" />
         <source>Opens manuscript %1 in the program your computer uses for its type of file.</source>
         <translation>Opent manuscript %1 in het programma dat uw computer voor dit soort bestanden gebruikt.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="117" />
         <source>Shows a note from the author.</source>
         <translation>Toont een notitie van de auteur.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="119" />
-        <source>Link: writes a new e-mail to the author, or opens the author's web page.</source>
+        <source>Link: writes a new e-mail to the author, or opens the author&apos;s web page.</source>
         <translation>Koppeling: schrijft een nieuwe e-mail aan de auteur of opent de webpagina van de auteur.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="122" />
-        <source>The author's manuscripts. Ctrl+Alt+W opens the settings, F1 the help.</source>
+        <source>The author&apos;s manuscripts. Ctrl+Alt+W opens the settings, F1 the help.</source>
         <translation>De manuscripten van de auteur. Ctrl+Alt+W opent de instellingen, F1 de help.</translation>
     </message>
 </context>

@@ -1,19 +1,17 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
     <name>FolionixConst</name>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="9" />
         <source>No manuscript names have been assigned.</source>
         <translation>Nenhum nome de manuscrito foi atribuído.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="14" />
         <source>Number of buttons in SetButtons() case statement (%1) out of range.</source>
         <translation>Número de botões na instrução case de SetButtons() (%1) fora do intervalo.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixConst.cpp" line="22" />
         <source>Bogus selector in GetManuscriptCaption() case statement</source>
         <translation>Seletor inválido na instrução case de GetManuscriptCaption()</translation>
     </message>
@@ -21,42 +19,34 @@
 <context>
     <name>ManuscriptCheck</name>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="71" />
         <source>A web address</source>
         <translation>Um endereço da web</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="78" />
         <source>A full path: readers will not have it</source>
         <translation>Um caminho completo: os leitores não o terão</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="81" />
         <source>Not found: there is no such file</source>
         <translation>Não encontrado: esse arquivo não existe</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="92" />
         <source>Found beside the program</source>
         <translation>Encontrado ao lado do programa</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="94" />
         <source>Found in the current folder (%1), not beside the program</source>
         <translation>Encontrado na pasta atual (%1), não ao lado do programa</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="99" />
         <source>Found here, but the file is named %1: readers on Linux will not find it</source>
         <translation>Encontrado aqui, mas o arquivo se chama %1: leitores no Linux não o encontrarão</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="105" />
         <source>Found only by a different case: %1</source>
         <translation>Encontrado só com outras maiúsculas e minúsculas: %1</translation>
     </message>
     <message>
-        <location filename="../src/editor/ManuscriptCheck.cpp" line="109" />
         <source>Not found beside the program</source>
         <translation>Não encontrado ao lado do programa</translation>
     </message>
@@ -64,102 +54,82 @@
 <context>
     <name>TfCustomSettings</name>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="6" />
         <source>Custom Settings</source>
         <translation>Configurações personalizadas</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="11" />
         <source>&amp;Assign Settings and Close</source>
         <translation>&amp;Aplicar e fechar</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="22" />
-        <source>What would you like the program's caption to say? (this form's caption is "Custom Settings")</source>
+        <source>What would you like the program&apos;s caption to say? (this form&apos;s caption is &quot;Custom Settings&quot;)</source>
         <translation>Título da janela do programa (esta janela se chama “Configurações personalizadas”)</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="34" />
         <source>What would you like the label at the bottom of the program to say (this is a link to an email address or a web site)</source>
         <translation>Texto da linha no pé do programa (um link para um endereço de e-mail ou um site)</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="46" />
-        <source>Manuscript 1's button caption</source>
+        <source>Manuscript 1&apos;s button caption</source>
         <translation>Botão do manuscrito 1: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="53" />
-        <source>Manuscript 1's file name</source>
+        <source>Manuscript 1&apos;s file name</source>
         <translation>Manuscrito 1: nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="108" />
-        <source>Text to display when user selects the "Info" button</source>
+        <source>Text to display when user selects the &quot;Info&quot; button</source>
         <translation>Texto que o botão “Info” mostra</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="121" />
-        <source>Manuscript 2's button caption</source>
+        <source>Manuscript 2&apos;s button caption</source>
         <translation>Botão do manuscrito 2: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="128" />
-        <source>Manuscript 3's button caption</source>
+        <source>Manuscript 3&apos;s button caption</source>
         <translation>Botão do manuscrito 3: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="135" />
-        <source>Manuscript 4's button caption</source>
+        <source>Manuscript 4&apos;s button caption</source>
         <translation>Botão do manuscrito 4: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="142" />
-        <source>Manuscript 5's button caption</source>
+        <source>Manuscript 5&apos;s button caption</source>
         <translation>Botão do manuscrito 5: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="149" />
-        <source>Manuscript 6's button caption</source>
+        <source>Manuscript 6&apos;s button caption</source>
         <translation>Botão do manuscrito 6: texto</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="156" />
-        <source>Manuscript 2's file name</source>
+        <source>Manuscript 2&apos;s file name</source>
         <translation>Manuscrito 2: nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="163" />
-        <source>Manuscript 3's file name</source>
+        <source>Manuscript 3&apos;s file name</source>
         <translation>Manuscrito 3: nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="170" />
-        <source>Manuscript 4's file name</source>
+        <source>Manuscript 4&apos;s file name</source>
         <translation>Manuscrito 4: nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="177" />
-        <source>Manuscript 5's file name</source>
+        <source>Manuscript 5&apos;s file name</source>
         <translation>Manuscrito 5: nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="184" />
-        <source>Manuscript 6's file name</source>
+        <source>Manuscript 6&apos;s file name</source>
         <translation>Manuscrito 6: nome do arquivo</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="191" />
         <source>Email address or web site address behind label</source>
         <translation>Endereço de e-mail ou da web por trás da linha</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="201" />
         <source>Form &amp;Color</source>
         <translation>&amp;Cor</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.ui" line="206" />
         <source>&amp;Font</source>
         <translation>&amp;Fonte</translation>
     </message>
@@ -167,7 +137,6 @@
 <context>
     <name>TfFolionixMain</name>
     <message>
-        <location filename="../src/launcher/FolionixMain.ui" line="24" />
         <source>Info</source>
         <translation>Info</translation>
     </message>
@@ -175,72 +144,58 @@
 <context>
     <name>folionix</name>
     <message>
-        <location filename="../src/platform/Choosers.cpp" line="37" />
         <source>Choose a document</source>
         <translation>Escolher um documento</translation>
     </message>
     <message>
-        <location filename="../src/platform/Dialogs.cpp" line="70" />
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
     <message>
-        <location filename="../src/platform/Dialogs.cpp" line="84" />
         <source>Information</source>
         <translation>Informação</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="33" />
         <source>&amp;Bold</source>
         <translation>&amp;Negrito</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="34" />
         <source>&amp;Italic</source>
         <translation>&amp;Itálico</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="35" />
         <source>&amp;Underline</source>
         <translation>&amp;Sublinhado</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="37" />
         <source>S&amp;trikeout</source>
         <translation>Tac&amp;hado</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="66" />
         <source>Font</source>
         <translation>Fonte</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="68" />
         <source>&amp;Font:</source>
         <translation>&amp;Fonte:</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="84" />
         <source>&amp;Size:</source>
         <translation>&amp;Tamanho:</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="91" />
         <source>Style</source>
         <translation>Estilo</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="105" />
         <source>Text &amp;colour...</source>
         <translation>&amp;Cor do texto...</translation>
     </message>
     <message>
-        <location filename="../src/platform/FontDialog.cpp" line="111" />
         <source>AaBbYyZz 123</source>
         <translation>AaBbYyZz 123</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="23" />
         <source>“%1” cannot be opened: there is no such file.
 
 It was looked for here:
@@ -255,16 +210,30 @@ Foi procurado aqui:
 Os documentos ficam na pasta deste programa. Peça ao autor a pasta completa.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="35" />
         <source>“%1” cannot be opened: this computer has no way to hand documents and addresses to other programs (the program xdg-open is missing).
 
-Install the desktop's utilities (xdg-utils), then try again.</source>
+Install the desktop&apos;s utilities (xdg-utils), then try again.</source>
         <translation>Não é possível abrir “%1”: este computador não sabe passar documentos e endereços a outros programas (falta o programa xdg-open).
 
 Instale os utilitários da área de trabalho (xdg-utils) e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="43" />
+        <source>“%1” cannot be opened: it is too long for this computer to pass on to another program.
+
+Ask the author for a shorter name or address.</source>
+        <translation>Não é possível abrir “%1”: é longo demais para este computador passar a outro programa.
+
+Peça ao autor um nome ou endereço mais curto.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be opened: the program that hands documents and addresses to other programs (xdg-open) did not start. The system reports: %2.
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>Não é possível abrir “%1”: o programa que passa documentos e endereços a outros programas (xdg-open) não iniciou. O sistema informa: %2.
+
+Tente de novo. Se falhar outra vez, fale com quem cuida deste computador.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>
@@ -273,64 +242,141 @@ Install a program for such files, then try again.</source>
 Instale um programa para esses arquivos e tente de novo.</translation>
     </message>
     <message>
-        <location filename="../src/platform/Shell.cpp" line="50" />
         <source>“%1” cannot be opened: no mail program or web browser on this computer takes this address.</source>
         <translation>Não é possível abrir “%1”: nenhum programa de e-mail nem navegador deste computador aceita esse endereço.</translation>
     </message>
     <message>
-        <location filename="../src/settings/Colors.cpp" line="102" />
-        <source>'%1' is not a valid integer value</source>
-        <translation>'%1' não é um número inteiro válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
     </message>
     <message>
-        <location filename="../src/settings/SettingsFile.cpp" line="121" />
+        <source>It is not a file but a folder, a pipe or a device.</source>
+        <translation>Não é um arquivo, e sim uma pasta, um pipe ou um dispositivo.</translation>
+    </message>
+    <message>
+        <source>It is larger than a settings file may be (64 MiB).</source>
+        <translation>É maior do que um arquivo de configurações pode ser (64 MiB).</translation>
+    </message>
+    <message>
+        <source>This account may not read it.</source>
+        <translation>Esta conta não tem permissão para lê-lo.</translation>
+    </message>
+    <message>
+        <source>Another program holds it open and lets no one else read it.</source>
+        <translation>Outro programa o mantém aberto e não deixa mais ninguém lê-lo.</translation>
+    </message>
+    <message>
+        <source>It is a link that another account owns in a shared folder.</source>
+        <translation>É um link que pertence a outra conta numa pasta compartilhada.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1.</source>
+        <translation>O sistema informa: %1.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>O disco está cheio.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>O arquivo é somente leitura.</translation>
+    </message>
+    <message>
+        <source>The folder may not be written.</source>
+        <translation>Não é permitido gravar na pasta.</translation>
+    </message>
+    <message>
+        <source>The file is locked by another program.</source>
+        <translation>O arquivo está bloqueado por outro programa.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is saving it; try again in a moment.</source>
+        <translation>Outra cópia do programa está salvando o arquivo; tente de novo em instantes.</translation>
+    </message>
+    <message>
+        <source>The file would be too large.</source>
+        <translation>O arquivo ficaria grande demais.</translation>
+    </message>
+    <message>
+        <source>Its access rights or extended attributes could not be kept.</source>
+        <translation>Não foi possível manter suas permissões de acesso ou seus atributos estendidos.</translation>
+    </message>
+    <message>
+        <source>Its folder does not exist.</source>
+        <translation>A pasta dele não existe.</translation>
+    </message>
+    <message>
+        <source>Unable to write to the settings file</source>
+        <translation>Não é possível gravar no arquivo de configurações</translation>
+    </message>
+    <message>
         <source>Unable to write to %1</source>
         <translation>Não é possível gravar em %1</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it does not know where its settings file belongs.</source>
+        <translation>O programa não encontra a própria pasta e por isso não sabe onde fica o seu arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>It could not be read, and saving over it would lose what it holds. %1</source>
+        <translation>Não foi possível lê-lo, e salvar por cima perderia o que ele contém. %1</translation>
     </message>
 </context>
 <context>
     <name>folionix::TfCustomSettings</name>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="95" />
-        <source>Chooses the colour of the launcher's window.</source>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
         <translation>Escolhe a cor da janela do programa.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="96" />
-        <source>Chooses the launcher's font and the colour of its text.</source>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
         <translation>Escolhe a fonte do programa e a cor do texto.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="98" />
         <source>Saves every setting, and the launcher shows them at once.</source>
         <translation>Salva todas as configurações; o programa as mostra na hora.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="258" />
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>O programa não encontra a própria pasta e por isso não pode ler nem salvar o seu arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>Não foi possível ler o arquivo de configurações %1. %2
+
+O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém cada configuração que você não mudar aqui e só salva quando o arquivo puder ser lido.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Outra cópia do programa salvou as configurações depois que este editor foi aberto, e também tinha mudado estas configurações. Os seus valores substituíram os dela:
+
+%1</translation>
+    </message>
+    <message>
         <source>Choose a document...</source>
         <translation>Escolher um documento...</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="308" />
-        <source>“%1” is not in the program's folder, so it is kept with its full path, which readers' computers will not have.
+        <source>“%1” is not in the program&apos;s folder, so it is kept with its full path, which readers&apos; computers will not have.
 
-Copy the document into the program's folder (%2) and choose it there.</source>
+Copy the document into the program&apos;s folder (%2) and choose it there.</source>
         <translation>“%1” não está na pasta do programa, por isso é guardado com o caminho completo, que os computadores dos leitores não terão.
 
 Copie o documento para a pasta do programa (%2) e escolha-o lá.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="351" />
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
         <translation>São no máximo seis manuscritos, e não sobrou lugar para: %1.</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="380" />
         <source>Manuscript %1, “%2”: %3</source>
         <translation>Manuscrito %1, “%2”: %3</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="384" />
         <source>The launcher will not find these manuscripts:
 
 %1
@@ -343,12 +389,10 @@ Save anyway?</source>
 Salvar mesmo assim?</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="386" />
         <source>&amp;Save anyway</source>
         <translation>&amp;Salvar mesmo assim</translation>
     </message>
     <message>
-        <location filename="../src/editor/FolionixCustomSettingsForm.cpp" line="386" />
         <source>&amp;Go back</source>
         <translation>&amp;Voltar</translation>
     </message>
@@ -356,23 +400,19 @@ Salvar mesmo assim?</translation>
 <context>
     <name>folionix::TfFolionixMain</name>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="114" />
         <source>Opens manuscript %1 in the program your computer uses for its type of file.</source>
         <translation>Abre o manuscrito %1 no programa que o seu computador usa para esse tipo de arquivo.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="117" />
         <source>Shows a note from the author.</source>
         <translation>Mostra uma nota do autor.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="119" />
-        <source>Link: writes a new e-mail to the author, or opens the author's web page.</source>
+        <source>Link: writes a new e-mail to the author, or opens the author&apos;s web page.</source>
         <translation>Link: escreve um novo e-mail ao autor ou abre a página da web do autor.</translation>
     </message>
     <message>
-        <location filename="../src/launcher/FolionixMain.cpp" line="122" />
-        <source>The author's manuscripts. Ctrl+Alt+W opens the settings, F1 the help.</source>
+        <source>The author&apos;s manuscripts. Ctrl+Alt+W opens the settings, F1 the help.</source>
         <translation>Os manuscritos do autor. Ctrl+Alt+W abre as configurações; F1, a ajuda.</translation>
     </message>
 </context>
