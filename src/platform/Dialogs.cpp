@@ -1,5 +1,6 @@
 #include "platform/Dialogs.h"
 
+#include "platform/FrameExtents.h"
 #include "platform/OuterGeometry.h"
 #include "platform/Paths.h"
 
@@ -75,14 +76,17 @@ protected:
             QMessageBox::showEvent(event);
             return;
         }
-        // The text is chosen now, for the screen, font and frame the box has when it appears.
-        m_room = roomOnScreen();
+        // The text is chosen now, for the screen, font and frame the box has when it appears:
+        // first no more than the screen could ever show, then, once the box has its window and
+        // so its frame, as much as fits.
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        const qsizetype showable = showableLength(m_room, label->fontMetrics());
+        const qsizetype showable = showableLength(screen->availableGeometry().size(), label->fontMetrics());
         const bool cut = m_text.size() > showable;
         const QString text = cut ? m_text.left(showable) : m_text;
         setText(breakableText(cut ? text + Ellipsis : text));
         QMessageBox::showEvent(event); // the box has its size for that text from here on
+        m_room = roomOnScreen();
         if (!showsWithin())
             showBeginningWithin(text);
         m_outer->centreOnScreen();
@@ -98,13 +102,15 @@ protected:
     }
 
 private:
-    // The room for the box without its frame, on the screen it appears on. The desktop is not
-    // asked for the frame here: asked before the box has its final window, an X11 window
-    // manager answers for another kind of window, and the box is then centred by that answer.
+    // The room for the box without its frame, on the screen it appears on. Asked of the desktop
+    // only once the box has its final window: asked earlier, an X11 window manager answers for
+    // another kind of window, and the box is then centred by that answer.
     QSize roomOnScreen() const
     {
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        QMargins frame = expectedFrameMargins(windowHandle());
+        if (frame.isNull() && windowHandle())
+            frame = windowHandle()->frameMargins();
         if (frame.isNull())
             frame = AssumedFrame;
         return screen->availableGeometry().size().shrunkBy(frame);

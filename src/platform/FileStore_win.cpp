@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <memory>
 #include <thread>
 
 #include <windows.h>
+
+#include <aclapi.h>
 
 namespace folionix::platform {
 
@@ -118,10 +121,39 @@ FileFailure whyNotReplaced(const std::wstring &target, DWORD code)
                                      : failed(FileError::ReadOnlyFile, code);
 }
 
+// The old file's access list goes to the new file where it has entries of its own (shared with
+// someone, or cut off from its folder's); a list that only inherits its folder's, the new file
+// gets anyway. One that cannot be set refuses the save rather than vanish.
+FileFailure keepAccessList(const std::wstring &old, HANDLE file)
+{
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(old.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                              &list, nullptr, &descriptor) != ERROR_SUCCESS)
+        return {}; // a file system without access lists
+    const std::unique_ptr<void, decltype(&LocalFree)> owned(descriptor, &LocalFree);
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    GetSecurityDescriptorControl(descriptor, &control, &revision);
+    const bool cutOff = control & SE_DACL_PROTECTED;
+    bool ownEntries = false;
+    for (DWORD i = 0; list && i < list->AceCount && !ownEntries; ++i) {
+        void *entry = nullptr;
+        ownEntries = GetAce(list, i, &entry) && !(static_cast<ACE_HEADER *>(entry)->AceFlags & INHERITED_ACE);
+    }
+    if (!list || (!cutOff && !ownEntries))
+        return {};
+    const DWORD set = SetSecurityInfo(file, SE_FILE_OBJECT,
+                                      DACL_SECURITY_INFORMATION | (cutOff ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                                          : UNPROTECTED_DACL_SECURITY_INFORMATION),
+                                      nullptr, nullptr, list, nullptr);
+    return set == ERROR_SUCCESS ? FileFailure{} : failed(FileError::AttributesNotKept, set);
+}
+
 // Puts the new file in the old one's place, in one rename. (ReplaceFileW would also keep the
-// old file's security, but it leaves temporaries behind when it fails, under Wine at least;
-// the new file takes its folder's security, as any new file there does.) Another program (a
-// virus scanner, an indexer) may hold the old file for a moment: tried again for a while.
+// old file's security, but it leaves temporaries behind when it fails, under Wine at least.)
+// Another program (a virus scanner, an indexer) may hold the old file for a moment: tried
+// again for a while.
 FileFailure moveIntoPlace(const std::wstring &temporary, const std::wstring &target)
 {
     const QDeadlineTimer deadline(std::chrono::seconds(2));
@@ -306,7 +338,7 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
     HANDLE created = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 16 && created == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = nativePath(newTemporaryPath(resolvedPath));
-        created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        created = CreateFileW(temporary.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
                               attributes, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             return writeFailure(GetLastError());
@@ -318,6 +350,8 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
     FileFailure failure;
     if (!writeAll(file.get(), bytes, &code) || !FlushFileBuffers(file.get()))
         failure = writeFailure(code ? code : GetLastError());
+    if (!failure && old != INVALID_FILE_ATTRIBUTES)
+        failure = keepAccessList(target, file.get());
     if (!file.close() && !failure)
         failure = writeFailure(GetLastError());
     if (!failure && !(stampAt(target) == expected))
