@@ -516,7 +516,8 @@ void TestEditor::unreadFileIsNeverSavedOver()
     TfCustomSettings *editor = openEditor();
     QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral(
         "The settings file %1 could not be read. %2\n\nThe editor shows its own starting values. "
-        "Assign keeps every setting you do not change here, and saves only once the file can be read.")
+        "\u201cAssign Settings and Close\u201d keeps every setting you do not change here, and saves only "
+        "once the file can be read.")
         .arg(QDir::toNativeSeparators(SettingsFilePath()), reason)});
     QVERIFY(control<QLineEdit>("edtMs1BtnCaption")->text().isEmpty());
     QCOMPARE(editor->formColor(), clBtnFace);

@@ -341,14 +341,6 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
         <translation>Das Programm findet seinen eigenen Ordner nicht und kann seine Einstellungsdatei daher weder lesen noch speichern.</translation>
     </message>
     <message>
-        <source>The settings file %1 could not be read. %2
-
-The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
-        <translation>Die Einstellungsdatei %1 ließ sich nicht lesen. %2
-
-Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ behält jede Einstellung, die Sie hier nicht ändern, und speichert erst, wenn sich die Datei lesen lässt.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
 
 %1</source>
@@ -395,6 +387,14 @@ Trotzdem speichern?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. “Assign Settings and Close” keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>Die Einstellungsdatei %1 ließ sich nicht lesen. %2
+
+Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ behält jede Einstellung, die Sie hier nicht ändern, und speichert erst, wenn sich die Datei lesen lässt.</translation>
     </message>
 </context>
 <context>

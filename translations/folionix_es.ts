@@ -341,14 +341,6 @@ Instale un programa para esos archivos y vuelva a intentarlo.</translation>
         <translation>El programa no encuentra su propia carpeta, así que no puede leer ni guardar su archivo de configuración.</translation>
     </message>
     <message>
-        <source>The settings file %1 could not be read. %2
-
-The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
-        <translation>No se pudo leer el archivo de configuración %1. %2
-
-El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva cada ajuste que no cambie aquí y solo guarda cuando el archivo se pueda leer.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
 
 %1</source>
@@ -395,6 +387,14 @@ Save anyway?</source>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. “Assign Settings and Close” keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>No se pudo leer el archivo de configuración %1. %2
+
+El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva cada ajuste que no cambie aquí y solo guarda cuando el archivo se pueda leer.</translation>
     </message>
 </context>
 <context>

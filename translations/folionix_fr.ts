@@ -341,14 +341,6 @@ Installez un programme pour ces fichiers, puis réessayez.</translation>
         <translation>Le programme ne trouve pas son propre dossier&#xa0;: il ne peut ni lire ni enregistrer son fichier de réglages.</translation>
     </message>
     <message>
-        <source>The settings file %1 could not be read. %2
-
-The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
-        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu. %2
-
-L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fermer&#xa0;» conserve chaque réglage que vous ne modifiez pas ici, et n&apos;enregistre que lorsque le fichier peut être lu.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
 
 %1</source>
@@ -395,6 +387,14 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Revenir</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. “Assign Settings and Close” keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>Le fichier de réglages %1 n&apos;a pas pu être lu. %2
+
+L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fermer&#xa0;» conserve chaque réglage que vous ne modifiez pas ici, et n&apos;enregistre que lorsque le fichier peut être lu.</translation>
     </message>
 </context>
 <context>

@@ -341,14 +341,6 @@ Installate un programma per questi file e riprovate.</translation>
         <translation>Il programma non trova la propria cartella, quindi non può né leggere né salvare il suo file di impostazioni.</translation>
     </message>
     <message>
-        <source>The settings file %1 could not be read. %2
-
-The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
-        <translation>Impossibile leggere il file di impostazioni %1. %2
-
-L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogni impostazione che non cambiate qui, e salva solo quando il file si può leggere.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
 
 %1</source>
@@ -395,6 +387,14 @@ Salvare comunque?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Torna indietro</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. “Assign Settings and Close” keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>Impossibile leggere il file di impostazioni %1. %2
+
+L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogni impostazione che non cambiate qui, e salva solo quando il file si può leggere.</translation>
     </message>
 </context>
 <context>

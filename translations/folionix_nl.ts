@@ -341,14 +341,6 @@ Installeer een programma voor zulke bestanden en probeer het opnieuw.</translati
         <translation>Het programma vindt zijn eigen map niet en kan zijn instellingenbestand dus niet lezen of opslaan.</translation>
     </message>
     <message>
-        <source>The settings file %1 could not be read. %2
-
-The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
-        <translation>Het instellingenbestand %1 kon niet worden gelezen. %2
-
-De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke instelling die u hier niet wijzigt, en slaat pas op zodra het bestand kan worden gelezen.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
 
 %1</source>
@@ -395,6 +387,14 @@ Toch opslaan?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>Te&amp;rug</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. “Assign Settings and Close” keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>Het instellingenbestand %1 kon niet worden gelezen. %2
+
+De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke instelling die u hier niet wijzigt, en slaat pas op zodra het bestand kan worden gelezen.</translation>
     </message>
 </context>
 <context>

@@ -341,14 +341,6 @@ Instale um programa para esses arquivos e tente de novo.</translation>
         <translation>O programa não encontra a própria pasta e por isso não pode ler nem salvar o seu arquivo de configurações.</translation>
     </message>
     <message>
-        <source>The settings file %1 could not be read. %2
-
-The editor shows its own starting values. Assign keeps every setting you do not change here, and saves only once the file can be read.</source>
-        <translation>Não foi possível ler o arquivo de configurações %1. %2
-
-O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém cada configuração que você não mudar aqui e só salva quando o arquivo puder ser lido.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
 
 %1</source>
@@ -395,6 +387,14 @@ Salvar mesmo assim?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read. %2
+
+The editor shows its own starting values. “Assign Settings and Close” keeps every setting you do not change here, and saves only once the file can be read.</source>
+        <translation>Não foi possível ler o arquivo de configurações %1. %2
+
+O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém cada configuração que você não mudar aqui e só salva quando o arquivo puder ser lido.</translation>
     </message>
 </context>
 <context>

@@ -192,8 +192,8 @@ void TfCustomSettings::LoadUserSettings()
     }
     if (ini.state() == TSettingsFile::State::Unreadable) {
         m_notRead = tr("The settings file %1 could not be read. %2\n\nThe editor shows its own starting "
-                       "values. Assign keeps every setting you do not change here, and saves only "
-                       "once the file can be read.")
+                       "values. “Assign Settings and Close” keeps every setting you do not "
+                       "change here, and saves only once the file can be read.")
                         .arg(QDir::toNativeSeparators(path), ini.unreadableReason());
         return;
     }
