@@ -632,7 +632,8 @@ void TestEditor::twoCopiesKeepEachOthersChanges()
     }
 }
 
-// A save that waits for another copy's shows a busy cursor, and goes on once that copy is done.
+// A save that waits for another copy's shows a busy cursor, and goes on once that copy is done;
+// the window keeps painting meanwhile, but takes no second save.
 void TestEditor::waitingForAnotherCopyShows()
 {
     writeSettingsFile(test::testData(QStringLiteral("example.ini")));
@@ -648,6 +649,8 @@ void TestEditor::waitingForAnotherCopyShows()
     connect(&watch, &QTimer::timeout, this, [&] {
         if (!busySeen && QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) {
             busySeen = true;
+            // Assign pressed again while the first waits is not a second save.
+            control<QPushButton>("btnAssignUserSettings")->click();
             holder.write("\n");
         }
     });

@@ -457,6 +457,9 @@ bool TfCustomSettings::confirmManuscripts()
 
 void TfCustomSettings::btnAssignUserSettingsClick()
 {
+    // A save that waits keeps the window painting; a second Assign then is the same one.
+    if (m_saving)
+        return;
     if (!confirmManuscripts())
         return;
     SaveUserSettings();
