@@ -201,6 +201,9 @@ void TestIniDocument::encodings_data()
     QTest::newRow("UTF-16 BE lone surrogate before an odd last byte")
         << "utf16be-odd" << "Last" << QString::fromUtf8("z\uFFFD");
     QTest::newRow("UTF-16 LE, a second mark") << "utf16le-two-marks" << "A" << "1";
+    // The last character of the file, no line break after it: two and four bytes in the text held.
+    QTest::newRow("UTF-16 LE, a character of two bytes ending a line") << "utf16le-end" << "FormCaption" << QString::fromUtf8("Grüß");
+    QTest::newRow("UTF-16 LE, a pair ending the file") << "utf16le-end" << "Last" << QString::fromUtf8("\U0001F4DA");
 }
 
 void TestIniDocument::encodings()
