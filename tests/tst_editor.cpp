@@ -1,5 +1,5 @@
 #include "launcher/FolionixMain.h"
-#include "platform/Choosers.h"
+#include "widgets/Choosers.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "editor/FolionixCustomSettingsForm.h"
@@ -23,6 +23,8 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+#include <QMenu>
 #include <QProcess>
 
 using namespace folionix;
@@ -96,7 +98,11 @@ private Q_SLOTS:
     void manuscriptMarks_data();
     void manuscriptMarks();
     void chooserStoresRelativeOrFull();
+    void chooserFromTheKeyboard_data();
+    void chooserFromTheKeyboard();
     void droppedDocumentsFillFreePlaces();
+    void dropsLandWhereverTheyFall_data();
+    void dropsLandWhereverTheyFall();
     void assignWarnsNeverBlocks_data();
     void assignWarnsNeverBlocks();
     void hostileFilesOpenBothWindows_data();
@@ -145,8 +151,8 @@ void TestEditor::cleanup()
     m_editor.reset();
     m_boxes.reset();
     platform::setOpenHandler({});
-    platform::setColorChooser({});
-    platform::setFontChooser({});
+    widgets::setColorChooser({});
+    widgets::setFontChooser({});
     QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     test::removeSettingsFile();
 }
@@ -261,13 +267,13 @@ void TestEditor::oversizedFontSizeKeptUntilChanged()
     QVERIFY(readSettingsFile().contains("\nFontSize=200\n"));
 
     editor = openEditor();
-    platform::setFontChooser([](const platform::FontChoice &initial) {
-        platform::FontChoice chosen = initial;
+    widgets::setFontChooser([](const widgets::FontChoice &initial) {
+        widgets::FontChoice chosen = initial;
         chosen.font.setPointSize(20);
-        return std::optional<platform::FontChoice>(chosen);
+        return std::optional<widgets::FontChoice>(chosen);
     });
     QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
-    platform::setFontChooser({});
+    widgets::setFontChooser({});
     assign();
     QVERIFY(readSettingsFile().contains("\nFontSize=20\n"));
 }
@@ -344,12 +350,12 @@ void TestEditor::styleFlags()
     QVERIFY(editor->font().bold() && !editor->font().italic() && !editor->font().underline() &&
             !editor->font().strikeOut());
 
-    platform::setFontChooser([](const platform::FontChoice &initial) {
+    widgets::setFontChooser([](const widgets::FontChoice &initial) {
         QFont font = initial.font;
         font.setBold(false);
         font.setItalic(true);
         font.setStrikeOut(true);
-        return platform::FontChoice{font, initial.color};
+        return widgets::FontChoice{font, initial.color};
     });
     QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
     assign();
@@ -377,7 +383,7 @@ void TestEditor::focusHighlightWalk()
     QCOMPARE(fieldColor("mmoInfo"), Lime);
     QCOMPARE(fieldColor("edtLabelCaption"), platform::systemColor(5));
 
-    platform::setColorChooser([](const QColor &) { return std::nullopt; });
+    widgets::setColorChooser([](const QColor &) { return std::nullopt; });
     QTest::mouseClick(control<QPushButton>("btnFormColor"), Qt::LeftButton);
     for (const SettingKey &key : SettingKeys) {
         if (!key.editorControl.isEmpty())
@@ -424,8 +430,8 @@ void TestEditor::keyboard()
 void TestEditor::accessKeysPressButtons()
 {
     int colours = 0, fonts = 0;
-    platform::setColorChooser([&](const QColor &) { ++colours; return std::nullopt; });
-    platform::setFontChooser([&](const platform::FontChoice &) { ++fonts; return std::nullopt; });
+    widgets::setColorChooser([&](const QColor &) { ++colours; return std::nullopt; });
+    widgets::setFontChooser([&](const widgets::FontChoice &) { ++fonts; return std::nullopt; });
     openEditor(true);
     // Access keys press a button the way a click does, after its short pressed look.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
@@ -602,18 +608,18 @@ void TestEditor::twoCopiesKeepEachOthersChanges()
             button->setText(QStringLiteral("B's button"));
         // A font or a colour chosen in its dialog.
         if (what == "font" || what == "italic") {
-            platform::setFontChooser([what](const platform::FontChoice &initial) {
+            widgets::setFontChooser([what](const widgets::FontChoice &initial) {
                 QFont font = initial.font;
                 if (what == "font")
                     font.setPointSize(20);
                 else
                     font.setItalic(true);
-                return platform::FontChoice{font, initial.color};
+                return widgets::FontChoice{font, initial.color};
             });
             QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFont")), Qt::LeftButton);
         }
         if (what == "colour") {
-            platform::setColorChooser([](const QColor &) { return std::optional<QColor>(QColor(0, 0, 0)); });
+            widgets::setColorChooser([](const QColor &) { return std::optional<QColor>(QColor(0, 0, 0)); });
             QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFormColor")), Qt::LeftButton);
         }
     };
@@ -737,7 +743,7 @@ void TestEditor::previewTouchesOnlyWhatItShould()
     const QColor panelBefore = control("Panel1")->palette().color(QPalette::Window);
     const QColor buttonBefore = control("btnFont")->palette().color(QPalette::Button);
     QColor offered;
-    platform::setColorChooser([&](const QColor &initial) {
+    widgets::setColorChooser([&](const QColor &initial) {
         offered = initial;
         return QColor(0x20, 0x30, 0x40);
     });
@@ -751,7 +757,7 @@ void TestEditor::previewTouchesOnlyWhatItShould()
 
     QFont big(QStringLiteral("DejaVu Serif"), 14);
     big.setItalic(true);
-    platform::setFontChooser([&](const platform::FontChoice &) { return platform::FontChoice{big, QColor(200, 0, 0)}; });
+    widgets::setFontChooser([&](const widgets::FontChoice &) { return widgets::FontChoice{big, QColor(200, 0, 0)}; });
     QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
     for (const char *name : {"Label1", "Label16", "edtFormCaption", "mmoInfo", "btnFont", "btnAssignUserSettings"}) {
         QCOMPARE(control(name)->font().family(), QStringLiteral("DejaVu Serif"));
@@ -767,7 +773,7 @@ void TestEditor::cancelledDialogsChangeNothing()
 {
     TfCustomSettings *editor = openEditor();
     QList<QColor> offered;
-    platform::setColorChooser([&](const QColor &initial) {
+    widgets::setColorChooser([&](const QColor &initial) {
         offered << initial;
         return offered.size() == 1 ? std::optional<QColor>(QColor(Qt::red)) : std::nullopt;
     });
@@ -778,7 +784,7 @@ void TestEditor::cancelledDialogsChangeNothing()
     QCOMPARE(editor->formColor(), 0x000000FFu);
 
     const QFont before = editor->font();
-    platform::setFontChooser([](const platform::FontChoice &) { return std::nullopt; });
+    widgets::setFontChooser([](const widgets::FontChoice &) { return std::nullopt; });
     QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
     QCOMPARE(editor->font(), before);
     QCOMPARE(editor->fontColor(), clWindowText);
@@ -892,6 +898,7 @@ void TestEditor::manuscriptMarks_data()
     QTest::addColumn<QString>("told"); // empty: no mark at all
     QTest::newRow("beside the program") << "tst_editor Tale.pdf" << "Found beside the program";
     QTest::newRow("in a folder beside it") << "tst_editor docs/Nested.pdf" << "Found beside the program";
+    QTest::newRow("the folder itself") << "tst_editor docs" << "A folder, not a document";
     QTest::newRow("missing") << "tst_editor Lost.pdf" << "Not found beside the program";
     QTest::newRow("a full path") << "{program}/tst_editor Tale.pdf" << "A full path: readers will not have it";
     QTest::newRow("a web address") << "https://example.org/tale.pdf" << "A web address";
@@ -930,7 +937,65 @@ void TestEditor::manuscriptMarks()
         QCOMPARE(mark->toolTip(), told);
         QCOMPARE(field->toolTip(), told);
         QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), told);
+        // A screen reader hears the mark as a status that says it, not as a button.
+        QToolButton *shown = nullptr;
+        for (QToolButton *button : field->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == mark)
+                shown = button;
+        }
+        QVERIFY(shown);
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(shown);
+        QCOMPARE(said->role(), QAccessible::StatusBar);
+        QCOMPARE(said->text(QAccessible::Name), told);
     }
+}
+
+void TestEditor::chooserFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier) << true;
+    QTest::newRow("Down alone moves nothing") << int(Qt::Key_Down) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+F4 is the window's") << int(Qt::Key_F4) << int(Qt::AltModifier) << false;
+}
+
+// The folder button is reached from its field by the keys a combo box opens its list with, and
+// from the field's context menu; Tab still goes from field to field.
+void TestEditor::chooserFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    int asked = 0;
+    widgets::setFileChooser([&](const QString &) {
+        ++asked;
+        return QString();
+    });
+    auto restore = qScopeGuard([] { widgets::setFileChooser({}); });
+    openEditor(true);
+    auto *field = control<QLineEdit>("edtManuscript4FileName");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (opens)
+        QTRY_COMPARE(asked, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(asked, opens ? 1 : 0);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control("edtMs5BtnCaption"));
+    // The context menu offers the same.
+    QCOMPARE(field->contextMenuPolicy(), Qt::CustomContextMenu);
+    QStringList entries;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : shown->actions())
+                entries << action->text();
+            shown->close();
+        }
+    });
+    Q_EMIT field->customContextMenuRequested(QPoint(5, 5));
+    QVERIFY2(entries.contains(QStringLiteral("Choose a document...")), qPrintable(entries.join(u'|')));
 }
 
 void TestEditor::chooserStoresRelativeOrFull()
@@ -939,20 +1004,22 @@ void TestEditor::chooserStoresRelativeOrFull()
     QTemporaryDir elsewhere;
     QStringList openedIn;
     QString next = program.filePath(QStringLiteral("tst_editor docs/Chosen.pdf"));
-    platform::setFileChooser([&](const QString &folder) {
+    widgets::setFileChooser([&](const QString &folder) {
         openedIn << folder;
         return next;
     });
-    auto restore = qScopeGuard([] { platform::setFileChooser({}); });
+    auto restore = qScopeGuard([] { widgets::setFileChooser({}); });
     openEditor();
     auto *field = control<QLineEdit>("edtManuscript2FileName");
+    // The press returns before the chooser opens: a screen reader's call does not wait for it.
     field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
-    QCOMPARE(field->text(), QStringLiteral("tst_editor docs/Chosen.pdf"));
+    QCOMPARE(openedIn, QStringList());
+    QTRY_COMPARE(field->text(), QStringLiteral("tst_editor docs/Chosen.pdf"));
     QVERIFY(m_boxes->boxes.isEmpty());
 
     next = elsewhere.filePath(QStringLiteral("Far.pdf"));
     field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
-    QCOMPARE(field->text(), QDir::toNativeSeparators(next));
+    QTRY_COMPARE(field->text(), QDir::toNativeSeparators(next));
     QCOMPARE(m_boxes->texts(),
              QStringList{QStringLiteral("\u201cFar.pdf\u201d is not in the program's folder, so it is kept with "
                                         "its full path, which readers' computers will not have.\n\nCopy the "
@@ -961,11 +1028,27 @@ void TestEditor::chooserStoresRelativeOrFull()
     QCOMPARE(openedIn, QStringList({program.path(), program.path()}));
 }
 
+namespace {
+
+// Drags data over a widget and drops it there, as a file manager does; whether it was taken.
+bool dropOn(QWidget *target, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    return enter.isAccepted() && event.isAccepted();
+}
+
+} // namespace
+
 void TestEditor::droppedDocumentsFillFreePlaces()
 {
     QTemporaryDir folder;
     QList<QUrl> urls;
-    for (const char *name : {"The Keeper.pdf", "Fog.Bell.rtf", "Third.txt", "Fourth.txt"}) {
+    for (const char *name : {"The Keeper.pdf", "Fog.Bell.rtf", "Third.txt", "Fourth.txt", "Fifth.txt"}) {
         QVERIFY(test::touch(folder.filePath(QString::fromUtf8(name))));
         urls << QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
     }
@@ -974,30 +1057,53 @@ void TestEditor::droppedDocumentsFillFreePlaces()
     control<QLineEdit>("edtManuscript1FileName")->setText(QStringLiteral("a"));
     control<QLineEdit>("edtManuscript3FileName")->setText(QStringLiteral("b"));
     control<QLineEdit>("edtMs2BtnCaption")->setText(QStringLiteral("Kept caption"));
-    auto drop = [&](QWidget *target, const QList<QUrl> &dropped) {
-        QMimeData data;
-        data.setUrls(dropped);
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-        QVERIFY(event.isAccepted());
-    };
-    drop(control("edtFormCaption"), urls.mid(0, 2)); // onto a field: still the editor's to place
-    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QString());
+    QVERIFY(dropOn(m_editor.get(), urls.mid(0, 2)));
     QCOMPARE(control<QLineEdit>("edtManuscript2FileName")->text(), QDir::toNativeSeparators(urls[0].toLocalFile()));
     QCOMPARE(control<QLineEdit>("edtMs2BtnCaption")->text(), QStringLiteral("Kept caption"));
     QCOMPARE(control<QLineEdit>("edtManuscript4FileName")->text(), QDir::toNativeSeparators(urls[1].toLocalFile()));
     QCOMPARE(control<QLineEdit>("edtMs4BtnCaption")->text(), QStringLiteral("Fog.Bell"));
     QVERIFY(m_boxes->boxes.isEmpty());
 
-    // Two places are left (5 and 6); a third document does not fit and is named.
-    drop(m_editor.get(), urls.mid(1, 3));
-    QCOMPARE(control<QLineEdit>("edtMs5BtnCaption")->text(), QStringLiteral("Fog.Bell"));
-    QCOMPARE(control<QLineEdit>("edtMs6BtnCaption")->text(), QStringLiteral("Third"));
-    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("There are six manuscripts at most, and no free "
-                                                          "place was left for: Fourth.txt.")});
+    // Fog.Bell is in a place already and is not added again; two places are left (5 and 6), so
+    // the last document does not fit; a folder is no document. Both are named.
+    QVERIFY(dropOn(m_editor.get(), QList<QUrl>{urls[1], urls[2], urls[3], QUrl::fromLocalFile(folder.path()), urls[4]}));
+    QCOMPARE(control<QLineEdit>("edtMs5BtnCaption")->text(), QStringLiteral("Third"));
+    QCOMPARE(control<QLineEdit>("edtMs6BtnCaption")->text(), QStringLiteral("Fourth"));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("Only documents become manuscripts, so these were not taken: %1.\n\n"
+                                        "There are six manuscripts at most, and no free place was left for: Fifth.txt.")
+                             .arg(QDir::toNativeSeparators(folder.path()))});
+}
+
+void TestEditor::dropsLandWhereverTheyFall_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a text field") << "edtFormCaption";
+    QTest::newRow("the Info text") << "mmoInfo";
+    QTest::newRow("a file-name field") << "edtManuscript3FileName";
+    QTest::newRow("a button") << "btnFont";
+    QTest::newRow("the panel") << "Panel1";
+}
+
+// Wherever a document falls on the editor it fills a manuscript place, and no field takes its
+// name as text.
+void TestEditor::dropsLandWhereverTheyFall()
+{
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("Chapter Four.pdf"));
+    QVERIFY(test::touch(document));
+    openEditor();
+    QWidget *widget = m_editor->findChild<QWidget *>(target);
+    QVERIFY(widget);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        widget = area->viewport();
+    QVERIFY(dropOn(widget, {QUrl::fromLocalFile(document)}));
+    QCOMPARE(control<QLineEdit>("edtManuscript1FileName")->text(), QDir::toNativeSeparators(document));
+    QCOMPARE(control<QLineEdit>("edtMs1BtnCaption")->text(), QStringLiteral("Chapter Four"));
+    QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), QString());
+    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QString());
+    QCOMPARE(control<QLineEdit>("edtManuscript3FileName")->text(), QString());
 }
 
 void TestEditor::assignWarnsNeverBlocks_data()

@@ -1,10 +1,11 @@
-#include "platform/Choosers.h"
-#include "platform/Dialogs.h"
-#include "platform/FontDialog.h"
+#include "widgets/Choosers.h"
+#include "widgets/Dialogs.h"
+#include "widgets/FontDialog.h"
 #include "platform/Shell.h"
-#include "platform/Shortcuts.h"
+#include "widgets/HandOver.h"
+#include "widgets/Shortcuts.h"
 #include "platform/SystemColors.h"
-#include "platform/Translations.h"
+#include "widgets/Translations.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -73,7 +74,7 @@ void TestPlatform::storedShortcuts()
 {
     QFETCH(int, stored);
     QFETCH(QKeySequence, expected);
-    QCOMPARE(platform::shortcutFromStored(quint16(stored)), expected);
+    QCOMPARE(widgets::shortcutFromStored(quint16(stored)), expected);
 }
 
 void TestPlatform::applicationTitle_data()
@@ -90,7 +91,7 @@ void TestPlatform::applicationTitle()
 {
     QFETCH(QString, executable);
     QFETCH(QString, title);
-    QCOMPARE(platform::applicationTitleFor(executable), title);
+    QCOMPARE(widgets::applicationTitleFor(executable), title);
 }
 
 void TestPlatform::fullStop_data()
@@ -110,13 +111,13 @@ void TestPlatform::fullStop()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(platform::withFullStop(message), shown);
+    QCOMPARE(widgets::withFullStop(message), shown);
 }
 
 void TestPlatform::informationBox()
 {
     MessageBoxWatcher watcher;
-    platform::showInformation(QStringLiteral("<b>Tom & Jerry</b>"));
+    widgets::showInformation(QStringLiteral("<b>Tom & Jerry</b>"));
     QCOMPARE(watcher.boxes.size(), 1);
     const auto &box = watcher.boxes.first();
     QCOMPARE(box.title, QStringLiteral("Information"));
@@ -138,7 +139,7 @@ void TestPlatform::longWordsWrapInBoxes()
         fits = label && label->width() >= label->minimumSizeHint().width() &&
                label->height() >= label->heightForWidth(label->width());
     };
-    platform::showInformation(QStringLiteral("Before ") + word + QStringLiteral(" after"));
+    widgets::showInformation(QStringLiteral("Before ") + word + QStringLiteral(" after"));
     QCOMPARE(watcher.boxes.size(), 1);
     QVERIFY(fits);
     QCOMPARE(watcher.boxes.first().text.remove(QChar(0x200B)), QStringLiteral("Before ") + word + QStringLiteral(" after"));
@@ -176,11 +177,11 @@ ShownBox showBox(const QString &kind, const QString &text, const QString &answer
         shown.lineSpacing = label->fontMetrics().lineSpacing();
     };
     if (kind == QLatin1String("information"))
-        platform::showInformation(text);
+        widgets::showInformation(text);
     else if (kind == QLatin1String("error"))
-        platform::reportError(text);
+        widgets::reportError(text);
     else
-        platform::ask(text, answer, answer + QStringLiteral(" not"));
+        widgets::ask(text, answer, answer + QStringLiteral(" not"));
     shown.text = watcher.texts().value(0);
     return shown;
 }
@@ -313,7 +314,7 @@ void TestPlatform::fontChooser()
     QColor sample;
     watcher.onOtherModal = [&](QWidget *modal) {
         dialogs << QString::fromLatin1(modal->metaObject()->className());
-        if (!qobject_cast<platform::FontDialog *>(modal)) {
+        if (!qobject_cast<widgets::FontDialog *>(modal)) {
             static_cast<QDialog *>(modal)->reject();
             return;
         }
@@ -336,8 +337,8 @@ void TestPlatform::fontChooser()
         if (modal->isVisible()) // the key did not end the dialog: fail, but do not hang
             static_cast<QDialog *>(modal)->done(-1);
     };
-    const auto chosen = platform::chooseFont({start, maroon}, nullptr);
-    QCOMPARE(dialogs, QStringList{"folionix::platform::FontDialog"});
+    const auto chosen = widgets::chooseFont({start, maroon}, nullptr);
+    QCOMPARE(dialogs, QStringList{"folionix::widgets::FontDialog"});
     QCOMPARE(sample, maroon);
     QCOMPARE(chosen.has_value(), accepted);
     if (!accepted)
@@ -354,15 +355,15 @@ void TestPlatform::guardTurnsExceptionsIntoReports()
 {
     MessageBoxWatcher watcher;
     bool after = false;
-    platform::guarded([&] {
+    widgets::guarded([&] {
         throw std::runtime_error("'red' is not a valid integer value");
         after = true;
     });
-    platform::guarded([] { throw 42; });
+    widgets::guarded([] { throw 42; });
     QVERIFY(!after);
     QCOMPARE(watcher.texts(), QStringList({"'red' is not a valid integer value.", "Unknown error."}));
     QCOMPARE(watcher.boxes.first().icon, QMessageBox::Critical);
-    QCOMPARE(watcher.boxes.first().title, platform::applicationTitle());
+    QCOMPARE(watcher.boxes.first().title, widgets::applicationTitle());
     QCOMPARE(watcher.boxes.first().title, QStringLiteral("tst_platform"));
 }
 
@@ -448,8 +449,8 @@ void TestPlatform::blankNamesHandNothingOver()
 {
     QStringList handed;
     platform::setOpenHandler([&](const QString &target) { handed << target; });
-    platform::openDocument(QString());
-    platform::openDocument(QStringLiteral(" \t "));
+    widgets::openDocument(QString());
+    widgets::openDocument(QStringLiteral(" \t "));
     platform::setOpenHandler({});
     QCOMPARE(handed, QStringList());
 }
@@ -500,8 +501,8 @@ void TestPlatform::plainColorsPaintTheirBytes()
 
 void TestPlatform::germanTranslation()
 {
-    QVERIFY(!platform::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)));
-    QVERIFY(platform::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    QVERIFY(!widgets::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)));
+    QVERIFY(widgets::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
     QCOMPARE(QCoreApplication::translate("FolionixConst", "No manuscript names have been assigned."),
              QStringLiteral("Es wurden keine Manuskriptnamen vergeben."));
     QCOMPARE(QCoreApplication::translate("folionix", "Unable to write to %1").arg("x"),
@@ -547,7 +548,7 @@ void TestPlatform::everyLanguageWhole()
             delete translator;
         }
     });
-    QCOMPARE(platform::installTranslations(locale), editorTitle != QLatin1String("Custom Settings"));
+    QCOMPARE(widgets::installTranslations(locale), editorTitle != QLatin1String("Custom Settings"));
     QCOMPARE(QCoreApplication::translate("TfCustomSettings", "Custom Settings"), editorTitle);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
 }

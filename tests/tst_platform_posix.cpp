@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 #include "platform/Shell.h"
+#include "widgets/HandOver.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -96,9 +97,9 @@ void TestPlatformPosix::readerIsToldWhenNothingOpens()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_books.path());
     if (document)
-        platform::openDocument(QStringLiteral("Fog Bell.rtf"));
+        widgets::openDocument(QStringLiteral("Fog Bell.rtf"));
     else
-        platform::openAddress(QStringLiteral("mailto:ann@example.org"));
+        widgets::openAddress(QStringLiteral("mailto:ann@example.org"));
     QDir::setCurrent(previous);
     expectTold(boxes, told);
     if (QTest::currentTestFailed())
@@ -176,7 +177,7 @@ void TestPlatformPosix::longAddresses()
     QFETCH(QString, told);
     writeOpener(opener, true);
     MessageBoxWatcher boxes;
-    platform::openAddress(address);
+    widgets::openAddress(address);
     expectTold(boxes, told);
     if (QTest::currentTestFailed())
         return;

@@ -50,6 +50,10 @@
         <source>Not found beside the program</source>
         <translation>Nicht neben dem Programm gefunden</translation>
     </message>
+    <message>
+        <source>A folder, not a document</source>
+        <translation>Ein Ordner, kein Dokument</translation>
+    </message>
 </context>
 <context>
     <name>TfCustomSettings</name>
@@ -323,31 +327,7 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
     </message>
 </context>
 <context>
-    <name>folionix::TfCustomSettings</name>
-    <message>
-        <source>Chooses the colour of the launcher&apos;s window.</source>
-        <translation>Wählt die Farbe des Programmfensters.</translation>
-    </message>
-    <message>
-        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
-        <translation>Wählt die Schrift des Programms und die Farbe seines Textes.</translation>
-    </message>
-    <message>
-        <source>Saves every setting, and the launcher shows them at once.</source>
-        <translation>Speichert alle Einstellungen; das Programm zeigt sie sofort.</translation>
-    </message>
-    <message>
-        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
-        <translation>Das Programm findet seinen eigenen Ordner nicht und kann seine Einstellungsdatei daher weder lesen noch speichern.</translation>
-    </message>
-    <message>
-        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
-
-%1</source>
-        <translation>Eine andere Kopie des Programms hat die Einstellungen gespeichert, nachdem dieser Editor geöffnet wurde, und dabei auch diese Einstellungen geändert. Ihre Werte haben deren Werte ersetzt:
-
-%1</translation>
-    </message>
+    <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
         <translation>Dokument wählen …</translation>
@@ -359,6 +339,10 @@ Copy the document into the program&apos;s folder (%2) and choose it there.</sour
         <translation>„%1“ liegt nicht im Ordner des Programms und wird deshalb mit vollständigem Pfad gespeichert, den die Computer der Leser nicht haben.
 
 Kopieren Sie das Dokument in den Ordner des Programms (%2) und wählen Sie es dort.</translation>
+    </message>
+    <message>
+        <source>Only documents become manuscripts, so these were not taken: %1.</source>
+        <translation>Nur Dokumente werden zu Manuskripten, daher wurde dies nicht übernommen: %1.</translation>
     </message>
     <message>
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
@@ -387,6 +371,37 @@ Trotzdem speichern?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Choose a document... (%1)</source>
+        <translation>Dokument wählen … (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>folionix::TfCustomSettings</name>
+    <message>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
+        <translation>Wählt die Farbe des Programmfensters.</translation>
+    </message>
+    <message>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
+        <translation>Wählt die Schrift des Programms und die Farbe seines Textes.</translation>
+    </message>
+    <message>
+        <source>Saves every setting, and the launcher shows them at once.</source>
+        <translation>Speichert alle Einstellungen; das Programm zeigt sie sofort.</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>Das Programm findet seinen eigenen Ordner nicht und kann seine Einstellungsdatei daher weder lesen noch speichern.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Eine andere Kopie des Programms hat die Einstellungen gespeichert, nachdem dieser Editor geöffnet wurde, und dabei auch diese Einstellungen geändert. Ihre Werte haben deren Werte ersetzt:
+
+%1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. %2

@@ -50,6 +50,10 @@
         <source>Not found beside the program</source>
         <translation>No encontrado junto al programa</translation>
     </message>
+    <message>
+        <source>A folder, not a document</source>
+        <translation>Una carpeta, no un documento</translation>
+    </message>
 </context>
 <context>
     <name>TfCustomSettings</name>
@@ -323,31 +327,7 @@ Instale un programa para esos archivos y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
-    <name>folionix::TfCustomSettings</name>
-    <message>
-        <source>Chooses the colour of the launcher&apos;s window.</source>
-        <translation>Elige el color de la ventana del programa.</translation>
-    </message>
-    <message>
-        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
-        <translation>Elige el tipo de letra del programa y el color de su texto.</translation>
-    </message>
-    <message>
-        <source>Saves every setting, and the launcher shows them at once.</source>
-        <translation>Guarda toda la configuración; el programa la muestra al instante.</translation>
-    </message>
-    <message>
-        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
-        <translation>El programa no encuentra su propia carpeta, así que no puede leer ni guardar su archivo de configuración.</translation>
-    </message>
-    <message>
-        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
-
-%1</source>
-        <translation>Otra copia del programa guardó la configuración después de que se abriera este editor, y también había cambiado estos ajustes. Sus valores han sustituido a los de ella:
-
-%1</translation>
-    </message>
+    <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
         <translation>Elegir un documento...</translation>
@@ -359,6 +339,10 @@ Copy the document into the program&apos;s folder (%2) and choose it there.</sour
         <translation>«%1» no está en la carpeta del programa, así que se guarda con su ruta completa, que los ordenadores de los lectores no tendrán.
 
 Copie el documento en la carpeta del programa (%2) y elíjalo allí.</translation>
+    </message>
+    <message>
+        <source>Only documents become manuscripts, so these were not taken: %1.</source>
+        <translation>Solo los documentos se convierten en manuscritos, así que esto no se tomó: %1.</translation>
     </message>
     <message>
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
@@ -387,6 +371,37 @@ Save anyway?</source>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>Choose a document... (%1)</source>
+        <translation>Elegir un documento... (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>folionix::TfCustomSettings</name>
+    <message>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
+        <translation>Elige el color de la ventana del programa.</translation>
+    </message>
+    <message>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
+        <translation>Elige el tipo de letra del programa y el color de su texto.</translation>
+    </message>
+    <message>
+        <source>Saves every setting, and the launcher shows them at once.</source>
+        <translation>Guarda toda la configuración; el programa la muestra al instante.</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>El programa no encuentra su propia carpeta, así que no puede leer ni guardar su archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Otra copia del programa guardó la configuración después de que se abriera este editor, y también había cambiado estos ajustes. Sus valores han sustituido a los de ella:
+
+%1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. %2

@@ -50,6 +50,10 @@
         <source>Not found beside the program</source>
         <translation>Introuvable à côté du programme</translation>
     </message>
+    <message>
+        <source>A folder, not a document</source>
+        <translation>Un dossier, pas un document</translation>
+    </message>
 </context>
 <context>
     <name>TfCustomSettings</name>
@@ -323,31 +327,7 @@ Installez un programme pour ces fichiers, puis réessayez.</translation>
     </message>
 </context>
 <context>
-    <name>folionix::TfCustomSettings</name>
-    <message>
-        <source>Chooses the colour of the launcher&apos;s window.</source>
-        <translation>Choisit la couleur de la fenêtre du programme.</translation>
-    </message>
-    <message>
-        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
-        <translation>Choisit la police du programme et la couleur de son texte.</translation>
-    </message>
-    <message>
-        <source>Saves every setting, and the launcher shows them at once.</source>
-        <translation>Enregistre tous les réglages&#xa0;; le programme les montre aussitôt.</translation>
-    </message>
-    <message>
-        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
-        <translation>Le programme ne trouve pas son propre dossier&#xa0;: il ne peut ni lire ni enregistrer son fichier de réglages.</translation>
-    </message>
-    <message>
-        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
-
-%1</source>
-        <translation>Une autre copie du programme a enregistré les réglages après l&apos;ouverture de cet éditeur, et elle avait aussi modifié ces réglages. Vos valeurs ont remplacé les siennes&#xa0;:
-
-%1</translation>
-    </message>
+    <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
         <translation>Choisir un document...</translation>
@@ -359,6 +339,10 @@ Copy the document into the program&apos;s folder (%2) and choose it there.</sour
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas dans le dossier du programme&#xa0;: il est donc gardé avec son chemin complet, que les ordinateurs des lecteurs n&apos;auront pas.
 
 Copiez le document dans le dossier du programme (%2) et choisissez-le là.</translation>
+    </message>
+    <message>
+        <source>Only documents become manuscripts, so these were not taken: %1.</source>
+        <translation>Seuls des documents deviennent des manuscrits&#xa0;; ceci n&apos;a donc pas été pris&#xa0;: %1.</translation>
     </message>
     <message>
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
@@ -387,6 +371,37 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Revenir</translation>
+    </message>
+    <message>
+        <source>Choose a document... (%1)</source>
+        <translation>Choisir un document... (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>folionix::TfCustomSettings</name>
+    <message>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
+        <translation>Choisit la couleur de la fenêtre du programme.</translation>
+    </message>
+    <message>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
+        <translation>Choisit la police du programme et la couleur de son texte.</translation>
+    </message>
+    <message>
+        <source>Saves every setting, and the launcher shows them at once.</source>
+        <translation>Enregistre tous les réglages&#xa0;; le programme les montre aussitôt.</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>Le programme ne trouve pas son propre dossier&#xa0;: il ne peut ni lire ni enregistrer son fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Une autre copie du programme a enregistré les réglages après l&apos;ouverture de cet éditeur, et elle avait aussi modifié ces réglages. Vos valeurs ont remplacé les siennes&#xa0;:
+
+%1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. %2

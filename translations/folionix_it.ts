@@ -50,6 +50,10 @@
         <source>Not found beside the program</source>
         <translation>Non trovato accanto al programma</translation>
     </message>
+    <message>
+        <source>A folder, not a document</source>
+        <translation>Una cartella, non un documento</translation>
+    </message>
 </context>
 <context>
     <name>TfCustomSettings</name>
@@ -323,31 +327,7 @@ Installate un programma per questi file e riprovate.</translation>
     </message>
 </context>
 <context>
-    <name>folionix::TfCustomSettings</name>
-    <message>
-        <source>Chooses the colour of the launcher&apos;s window.</source>
-        <translation>Sceglie il colore della finestra del programma.</translation>
-    </message>
-    <message>
-        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
-        <translation>Sceglie il carattere del programma e il colore del suo testo.</translation>
-    </message>
-    <message>
-        <source>Saves every setting, and the launcher shows them at once.</source>
-        <translation>Salva tutte le impostazioni; il programma le mostra subito.</translation>
-    </message>
-    <message>
-        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
-        <translation>Il programma non trova la propria cartella, quindi non può né leggere né salvare il suo file di impostazioni.</translation>
-    </message>
-    <message>
-        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
-
-%1</source>
-        <translation>Un&apos;altra copia del programma ha salvato le impostazioni dopo l&apos;apertura di questo editor, e aveva cambiato anche queste impostazioni. I vostri valori hanno sostituito i suoi:
-
-%1</translation>
-    </message>
+    <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
         <translation>Scegli un documento...</translation>
@@ -359,6 +339,10 @@ Copy the document into the program&apos;s folder (%2) and choose it there.</sour
         <translation>«%1» non è nella cartella del programma, quindi viene conservato con il suo percorso completo, che i computer dei lettori non avranno.
 
 Copiate il documento nella cartella del programma (%2) e sceglietelo da lì.</translation>
+    </message>
+    <message>
+        <source>Only documents become manuscripts, so these were not taken: %1.</source>
+        <translation>Solo i documenti diventano manoscritti, quindi questi non sono stati presi: %1.</translation>
     </message>
     <message>
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
@@ -387,6 +371,37 @@ Salvare comunque?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Torna indietro</translation>
+    </message>
+    <message>
+        <source>Choose a document... (%1)</source>
+        <translation>Scegli un documento... (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>folionix::TfCustomSettings</name>
+    <message>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
+        <translation>Sceglie il colore della finestra del programma.</translation>
+    </message>
+    <message>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
+        <translation>Sceglie il carattere del programma e il colore del suo testo.</translation>
+    </message>
+    <message>
+        <source>Saves every setting, and the launcher shows them at once.</source>
+        <translation>Salva tutte le impostazioni; il programma le mostra subito.</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>Il programma non trova la propria cartella, quindi non può né leggere né salvare il suo file di impostazioni.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Un&apos;altra copia del programma ha salvato le impostazioni dopo l&apos;apertura di questo editor, e aveva cambiato anche queste impostazioni. I vostri valori hanno sostituito i suoi:
+
+%1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. %2

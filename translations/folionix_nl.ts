@@ -50,6 +50,10 @@
         <source>Not found beside the program</source>
         <translation>Niet gevonden naast het programma</translation>
     </message>
+    <message>
+        <source>A folder, not a document</source>
+        <translation>Een map, geen document</translation>
+    </message>
 </context>
 <context>
     <name>TfCustomSettings</name>
@@ -323,31 +327,7 @@ Installeer een programma voor zulke bestanden en probeer het opnieuw.</translati
     </message>
 </context>
 <context>
-    <name>folionix::TfCustomSettings</name>
-    <message>
-        <source>Chooses the colour of the launcher&apos;s window.</source>
-        <translation>Kiest de kleur van het programmavenster.</translation>
-    </message>
-    <message>
-        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
-        <translation>Kiest het lettertype van het programma en de kleur van de tekst.</translation>
-    </message>
-    <message>
-        <source>Saves every setting, and the launcher shows them at once.</source>
-        <translation>Slaat alle instellingen op; het programma toont ze meteen.</translation>
-    </message>
-    <message>
-        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
-        <translation>Het programma vindt zijn eigen map niet en kan zijn instellingenbestand dus niet lezen of opslaan.</translation>
-    </message>
-    <message>
-        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
-
-%1</source>
-        <translation>Een andere kopie van het programma heeft de instellingen opgeslagen nadat deze editor werd geopend, en had ook deze instellingen gewijzigd. Uw waarden hebben de hare vervangen:
-
-%1</translation>
-    </message>
+    <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
         <translation>Een document kiezen...</translation>
@@ -359,6 +339,10 @@ Copy the document into the program&apos;s folder (%2) and choose it there.</sour
         <translation>‘%1’ staat niet in de map van het programma en wordt dus met het volledige pad bewaard, dat de computers van lezers niet hebben.
 
 Kopieer het document naar de map van het programma (%2) en kies het daar.</translation>
+    </message>
+    <message>
+        <source>Only documents become manuscripts, so these were not taken: %1.</source>
+        <translation>Alleen documenten worden manuscripten, dus dit is niet overgenomen: %1.</translation>
     </message>
     <message>
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
@@ -387,6 +371,37 @@ Toch opslaan?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>Te&amp;rug</translation>
+    </message>
+    <message>
+        <source>Choose a document... (%1)</source>
+        <translation>Een document kiezen... (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>folionix::TfCustomSettings</name>
+    <message>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
+        <translation>Kiest de kleur van het programmavenster.</translation>
+    </message>
+    <message>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
+        <translation>Kiest het lettertype van het programma en de kleur van de tekst.</translation>
+    </message>
+    <message>
+        <source>Saves every setting, and the launcher shows them at once.</source>
+        <translation>Slaat alle instellingen op; het programma toont ze meteen.</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>Het programma vindt zijn eigen map niet en kan zijn instellingenbestand dus niet lezen of opslaan.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Een andere kopie van het programma heeft de instellingen opgeslagen nadat deze editor werd geopend, en had ook deze instellingen gewijzigd. Uw waarden hebben de hare vervangen:
+
+%1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. %2

@@ -50,6 +50,10 @@
         <source>Not found beside the program</source>
         <translation>Não encontrado ao lado do programa</translation>
     </message>
+    <message>
+        <source>A folder, not a document</source>
+        <translation>Uma pasta, não um documento</translation>
+    </message>
 </context>
 <context>
     <name>TfCustomSettings</name>
@@ -323,31 +327,7 @@ Instale um programa para esses arquivos e tente de novo.</translation>
     </message>
 </context>
 <context>
-    <name>folionix::TfCustomSettings</name>
-    <message>
-        <source>Chooses the colour of the launcher&apos;s window.</source>
-        <translation>Escolhe a cor da janela do programa.</translation>
-    </message>
-    <message>
-        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
-        <translation>Escolhe a fonte do programa e a cor do texto.</translation>
-    </message>
-    <message>
-        <source>Saves every setting, and the launcher shows them at once.</source>
-        <translation>Salva todas as configurações; o programa as mostra na hora.</translation>
-    </message>
-    <message>
-        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
-        <translation>O programa não encontra a própria pasta e por isso não pode ler nem salvar o seu arquivo de configurações.</translation>
-    </message>
-    <message>
-        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
-
-%1</source>
-        <translation>Outra cópia do programa salvou as configurações depois que este editor foi aberto, e também tinha mudado estas configurações. Os seus valores substituíram os dela:
-
-%1</translation>
-    </message>
+    <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
         <translation>Escolher um documento...</translation>
@@ -359,6 +339,10 @@ Copy the document into the program&apos;s folder (%2) and choose it there.</sour
         <translation>“%1” não está na pasta do programa, por isso é guardado com o caminho completo, que os computadores dos leitores não terão.
 
 Copie o documento para a pasta do programa (%2) e escolha-o lá.</translation>
+    </message>
+    <message>
+        <source>Only documents become manuscripts, so these were not taken: %1.</source>
+        <translation>Só documentos viram manuscritos, por isso estes não foram incluídos: %1.</translation>
     </message>
     <message>
         <source>There are six manuscripts at most, and no free place was left for: %1.</source>
@@ -387,6 +371,37 @@ Salvar mesmo assim?</translation>
     <message>
         <source>&amp;Go back</source>
         <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>Choose a document... (%1)</source>
+        <translation>Escolher um documento... (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>folionix::TfCustomSettings</name>
+    <message>
+        <source>Chooses the colour of the launcher&apos;s window.</source>
+        <translation>Escolhe a cor da janela do programa.</translation>
+    </message>
+    <message>
+        <source>Chooses the launcher&apos;s font and the colour of its text.</source>
+        <translation>Escolhe a fonte do programa e a cor do texto.</translation>
+    </message>
+    <message>
+        <source>Saves every setting, and the launcher shows them at once.</source>
+        <translation>Salva todas as configurações; o programa as mostra na hora.</translation>
+    </message>
+    <message>
+        <source>The program cannot find its own folder, so it can neither read nor save its settings file.</source>
+        <translation>O programa não encontra a própria pasta e por isso não pode ler nem salvar o seu arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved the settings after this editor opened, and it had changed these settings too. Your values have replaced its values:
+
+%1</source>
+        <translation>Outra cópia do programa salvou as configurações depois que este editor foi aberto, e também tinha mudado estas configurações. Os seus valores substituíram os dela:
+
+%1</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read. %2

@@ -1,20 +1,21 @@
 #include "editor/FolionixCustomSettingsForm.h"
 
-#include "platform/Accessibility.h"
-#include "platform/Artwork.h"
-#include "platform/Choosers.h"
-#include "platform/Dialogs.h"
-#include "platform/OuterGeometry.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Artwork.h"
+#include "widgets/Choosers.h"
+#include "widgets/Dialogs.h"
+#include "widgets/HandOver.h"
+#include "widgets/OuterGeometry.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
-#include "platform/Widgets.h"
+#include "widgets/Widgets.h"
 #include "editor/FontSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "ui_FolionixCustomSettingsForm.h"
 
-#include "editor/ManuscriptCheck.h"
+#include "editor/ManuscriptFields.h"
 #include "editor/ScaledLayout.h"
 
 
@@ -43,7 +44,7 @@ constexpr QSize OuterSize(485, 640);
 
 void OpenHelpDocument()
 {
-    platform::openDocument(QStringLiteral("FolionixHelp.rtf"));
+    widgets::openDocument(QStringLiteral("FolionixHelp.rtf"));
 }
 
 namespace {
@@ -59,7 +60,7 @@ bool styleOf(const QFont &font, QLatin1String key)
 
 void setFieldBackground(QWidget *field, TColor color)
 {
-    platform::setBackgroundColor(field, color, QPalette::Base);
+    widgets::setBackgroundColor(field, color, QPalette::Base);
 }
 
 } // namespace
@@ -69,35 +70,39 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
       m_applyToLauncher(std::move(applyToLauncher))
 {
     ui->setupUi(this);
-    platform::useMinimisableTitleBar(this);
-    setWindowIcon(platform::artIcon(platform::Art::Book));
+    widgets::useMinimisableTitleBar(this);
+    setWindowIcon(widgets::artIcon(widgets::Art::Book));
     placeInScrollArea();
-    m_outer = new platform::OuterGeometry(this);
+    m_outer = new widgets::OuterGeometry(this);
     m_outer->resize(OuterSize);
 
     // The panel keeps the button face whatever colour the window takes.
-    platform::setBackgroundColor(ui->Panel1, clBtnFace);
+    widgets::setBackgroundColor(ui->Panel1, clBtnFace);
     setFormColor(clBtnFace);
     setFontColor(clWindowText);
     applyFont(font());
     // Each field is named by its label (the labels are its buddies); the buttons say what they do.
-    platform::setAccessibleRole(this, QAccessible::Dialog);
+    widgets::setAccessibleRole(this, QAccessible::Dialog);
+    // The panel only groups the fields; to a screen reader it is a grouping, not a frame.
+    widgets::setAccessibleRole(ui->Panel1, QAccessible::Grouping);
     ui->btnFormColor->setAccessibleDescription(tr("Chooses the colour of the launcher's window."));
     ui->btnFont->setAccessibleDescription(tr("Chooses the launcher's font and the colour of its text."));
     ui->btnAssignUserSettings->setAccessibleDescription(
         tr("Saves every setting, and the launcher shows them at once."));
-    ui->btnAssignUserSettings->setIcon(platform::artIcon(platform::Art::Assign));
-    ui->btnFormColor->setIcon(platform::artIcon(platform::Art::FormColor));
-    ui->btnFont->setIcon(platform::artIcon(platform::Art::Font));
+    ui->btnAssignUserSettings->setIcon(widgets::artIcon(widgets::Art::Assign));
+    ui->btnFormColor->setIcon(widgets::artIcon(widgets::Art::FormColor));
+    ui->btnFont->setIcon(widgets::artIcon(widgets::Art::Font));
 
     for (const SettingKey &key : SettingKeys) {
         if (QWidget *input = field(key)) {
             setFieldBackground(input, clWindow);
             input->installEventFilter(this);
+            // A memo takes drops on its viewport.
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(input))
+                area->viewport()->installEventFilter(this);
         }
     }
-    for (int number = 1; number <= ManuscriptCount; ++number)
-        equipManuscriptField(number);
+    m_manuscripts = new ManuscriptFields(this);
     setAcceptDrops(true);
     QStringList fontKeys{QStringLiteral("FontColor"), QStringLiteral("FontName"), QStringLiteral("FontSize")};
     for (const FontStyleKey &style : FontStyleKeys)
@@ -106,10 +111,10 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
 
     pum = new QMenu(this);
     pum->setObjectName(QStringLiteral("pum"));
-    pumniHelp = platform::addHiddenShortcut(pum, this, QStringLiteral("pumniHelp"),
+    pumniHelp = widgets::addHiddenShortcut(pum, this, QStringLiteral("pumniHelp"),
                                             QStringLiteral("help"), HelpShortcut);
 
-    using platform::guardedSlot;
+    using widgets::guardedSlot;
     connect(ui->btnAssignUserSettings, &QPushButton::clicked, this,
             guardedSlot([this] { btnAssignUserSettingsClick(); }));
     connect(ui->btnFormColor, &QPushButton::clicked, this,
@@ -170,12 +175,12 @@ void TfCustomSettings::closeEvent(QCloseEvent *event)
 
 void TfCustomSettings::FormShow()
 {
-    platform::guarded([this] { LoadUserSettings(); });
+    widgets::guarded([this] { LoadUserSettings(); });
     m_opened.recordShown(currentValues());
     ui->edtFormCaption->setFocus(Qt::OtherFocusReason);
     edtFormCaptionEnter(ui->edtFormCaption);
     if (!m_notRead.isEmpty())
-        platform::showInformation(m_notRead);
+        widgets::showInformation(m_notRead);
 }
 
 void TfCustomSettings::LoadUserSettings()
@@ -268,14 +273,14 @@ void TfCustomSettings::SaveUserSettings()
     const OpenedSettings::KeyValues mine = currentValues();
     QStringList overwritten;
     TSettingsFile ini(SettingsFilePath());
-    platform::BusyCursor busy;
+    widgets::BusyCursor busy;
     ini.setWhileWaiting([&busy] { busy.show(); });
     m_saving = true;
     auto saved = qScopeGuard([this] { m_saving = false; });
     ini.Update(SettingsSection, [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); });
     m_opened.recordSaved(ini, mine);
     if (!overwritten.isEmpty()) {
-        platform::showInformation(
+        widgets::showInformation(
             tr("Another copy of the program saved the settings after this editor opened, and it "
                "had changed these settings too. Your values have replaced its values:\n\n%1")
                 .arg(settingNames(overwritten)));
@@ -306,153 +311,18 @@ QString TfCustomSettings::settingNames(const QStringList &keys) const
     return names.join(u'\n');
 }
 
-QLineEdit *TfCustomSettings::manuscriptField(int number) const
-{
-    return findChild<QLineEdit *>(QStringLiteral("edtManuscript%1FileName").arg(number));
-}
-
-QLineEdit *TfCustomSettings::captionField(int number) const
-{
-    return findChild<QLineEdit *>(QStringLiteral("edtMs%1BtnCaption").arg(number));
-}
-
-// A file-name field chooses its document from a button at its end and shows at its start what
-// the reader's launcher will make of the name, as the author types it.
-void TfCustomSettings::equipManuscriptField(int number)
-{
-    QLineEdit *edit = manuscriptField(number);
-    QAction *choose =
-        edit->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QLineEdit::TrailingPosition);
-    choose->setObjectName(QStringLiteral("choose"));
-    choose->setText(tr("Choose a document..."));
-    choose->setToolTip(choose->text());
-    connect(choose, &QAction::triggered, this,
-            platform::guardedSlot([this, edit] { chooseManuscript(edit); }));
-    QAction *mark = edit->addAction(QIcon(), QLineEdit::LeadingPosition);
-    mark->setObjectName(QStringLiteral("mark"));
-    mark->setVisible(false);
-    connect(edit, &QLineEdit::textChanged, mark, [this, edit, mark] { showCheck(edit, mark); });
-}
-
-void TfCustomSettings::showCheck(QLineEdit *edit, QAction *mark)
-{
-    using V = ManuscriptCheck::Verdict;
-    const ManuscriptCheck check = CheckManuscript(edit->text());
-    QStyle::StandardPixmap icon = QStyle::SP_MessageBoxInformation;
-    switch (check.verdict) {
-    case V::Found:
-        icon = QStyle::SP_DialogApplyButton;
-        break;
-    case V::CaseRisk:
-    case V::FullPath:
-        icon = QStyle::SP_MessageBoxWarning;
-        break;
-    case V::CaseOnly:
-    case V::Missing:
-        icon = QStyle::SP_MessageBoxCritical;
-        break;
-    case V::Empty:
-    case V::Address:
-        break;
-    }
-    mark->setIcon(style()->standardIcon(icon));
-    mark->setText(check.text);
-    mark->setToolTip(check.text);
-    mark->setVisible(check.verdict != V::Empty);
-    edit->setToolTip(check.text);
-    edit->setAccessibleDescription(check.text);
-}
-
-void TfCustomSettings::chooseManuscript(QLineEdit *edit)
-{
-    const QString program = platform::programFolder();
-    const QString path = platform::chooseFile(program, this);
-    if (path.isEmpty())
-        return;
-    bool besideProgram = false;
-    edit->setText(ManuscriptName(path, &besideProgram));
-    edit->setCursorPosition(0);
-    if (!besideProgram) {
-        platform::showInformation(
-            tr("\u201c%1\u201d is not in the program's folder, so it is kept with its full path, "
-               "which readers' computers will not have.\n\nCopy the document into the program's "
-               "folder (%2) and choose it there.")
-                .arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(program)));
-    }
-}
-
-namespace {
-
-QStringList droppedFiles(const QMimeData *data)
-{
-    QStringList files;
-    if (!data || !data->hasUrls())
-        return files;
-    for (const QUrl &url : data->urls()) {
-        if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile())
-            files << url.toLocalFile();
-    }
-    return files;
-}
-
-} // namespace
-
-// Documents dropped from the file manager fill the next free manuscript places in order, each
-// with a caption from its name where the caption is empty.
-void TfCustomSettings::dropManuscripts(const QStringList &files)
-{
-    QStringList left;
-    int number = 1;
-    for (const QString &file : files) {
-        while (number <= ManuscriptCount && !manuscriptField(number)->text().trimmed().isEmpty())
-            ++number;
-        if (number > ManuscriptCount) {
-            left << QFileInfo(file).fileName();
-            continue;
-        }
-        manuscriptField(number)->setText(ManuscriptName(file));
-        if (captionField(number)->text().isEmpty())
-            captionField(number)->setText(QFileInfo(file).completeBaseName());
-        ++number;
-    }
-    if (!left.isEmpty()) {
-        platform::showInformation(
-            tr("There are six manuscripts at most, and no free place was left for: %1.")
-                .arg(left.join(QLatin1String(", "))));
-    }
-}
-
 void TfCustomSettings::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFiles(event->mimeData()).isEmpty())
+    if (ManuscriptFields::carriesFiles(event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TfCustomSettings::dropEvent(QDropEvent *event)
 {
-    const QStringList files = droppedFiles(event->mimeData());
-    if (files.isEmpty())
+    if (!ManuscriptFields::carriesFiles(event->mimeData()))
         return;
     event->acceptProposedAction();
-    platform::guarded([&] { dropManuscripts(files); });
-}
-
-// Saving is never blocked, but the author is told first which manuscripts the launcher will not
-// find, and going back is the answer Enter gives.
-bool TfCustomSettings::confirmManuscripts()
-{
-    QStringList problems;
-    for (int number = 1; number <= ManuscriptCount; ++number) {
-        const QString name = manuscriptField(number)->text();
-        const ManuscriptCheck check = CheckManuscript(name);
-        if (!check.found())
-            problems << tr("Manuscript %1, \u201c%2\u201d: %3").arg(number).arg(name, check.text);
-    }
-    if (problems.isEmpty())
-        return true;
-    return platform::ask(tr("The launcher will not find these manuscripts:\n\n%1\n\nSave anyway?")
-                             .arg(problems.join(u'\n')),
-                         tr("&Save anyway"), tr("&Go back"));
+    widgets::guarded([&] { m_manuscripts->drop(event->mimeData()); });
 }
 
 void TfCustomSettings::btnAssignUserSettingsClick()
@@ -460,7 +330,7 @@ void TfCustomSettings::btnAssignUserSettingsClick()
     // A save that waits keeps the window painting; a second Assign then is the same one.
     if (m_saving)
         return;
-    if (!confirmManuscripts())
+    if (!m_manuscripts->confirm())
         return;
     SaveUserSettings();
     if (m_applyToLauncher)
@@ -484,7 +354,7 @@ bool TfCustomSettings::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
         event->type() == QEvent::Drop) {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (!droppedFiles(drop->mimeData()).isEmpty()) {
+        if (ManuscriptFields::carriesFiles(drop->mimeData())) {
             if (event->type() == QEvent::Drop)
                 dropEvent(drop);
             else
@@ -524,14 +394,14 @@ void TfCustomSettings::keyPressEvent(QKeyEvent *event)
 
 void TfCustomSettings::btnFormColorClick()
 {
-    if (const auto chosen = platform::chooseColor(platform::paintColor(m_formColor), this))
+    if (const auto chosen = widgets::chooseColor(platform::paintColor(m_formColor), this))
         setFormColor(platform::storedColor(*chosen));
 }
 
 void TfCustomSettings::btnFontClick()
 {
     const QColor current = platform::paintColor(m_fontColor);
-    const auto chosen = platform::chooseFont({font(), current}, this);
+    const auto chosen = widgets::chooseFont({font(), current}, this);
     if (!chosen || (chosen->font == font() && chosen->color == current))
         return;
     // An unchanged colour keeps its name (a desktop colour stays one).
@@ -549,20 +419,20 @@ void TfCustomSettings::pumniHelpClick()
 void TfCustomSettings::setFormColor(TColor color)
 {
     m_formColor = color;
-    platform::setBackgroundColor(this, color);
+    widgets::setBackgroundColor(this, color);
 }
 
 void TfCustomSettings::setFontColor(TColor color)
 {
     m_fontColor = color;
-    platform::setTextColor(this, color);
+    widgets::setTextColor(this, color);
 }
 
 // The window's controls go into a frameless, transparent scroll area that fills it: at a font
 // too large for the screen the window stays on the screen and its contents scroll.
 void TfCustomSettings::placeInScrollArea()
 {
-    const QList<QWidget *> tabOrder = platform::tabStops(this);
+    const QList<QWidget *> tabOrder = widgets::tabStops(this);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("scroll"));
     scroll->setFrameShape(QFrame::NoFrame);

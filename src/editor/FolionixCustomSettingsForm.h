@@ -19,11 +19,12 @@ class TfCustomSettings;
 
 namespace folionix {
 
-namespace platform {
+namespace widgets {
 class OuterGeometry;
 }
 
 struct SettingKey;
+class ManuscriptFields;
 class ScaledLayout;
 
 // The author's window: every text the launcher shows or uses, its colour and its font, previewed
@@ -70,20 +71,13 @@ private:
     void setFontColor(TColor color);
     void applyFont(const QFont &font);
     void placeInScrollArea();
-    QLineEdit *manuscriptField(int number) const;
-    QLineEdit *captionField(int number) const;
-    void equipManuscriptField(int number);
-    void showCheck(QLineEdit *edit, QAction *mark);
-    void chooseManuscript(QLineEdit *edit);
-    void dropManuscripts(const QStringList &files);
-    bool confirmManuscripts();
     QWidget *field(const SettingKey &key) const;
     QString fieldText(const SettingKey &key) const;
     void setFieldText(const SettingKey &key, const QString &text);
 
     std::unique_ptr<Ui::TfCustomSettings> ui;
     std::function<void()> m_applyToLauncher;
-    platform::OuterGeometry *m_outer = nullptr;
+    widgets::OuterGeometry *m_outer = nullptr;
     QWidget *m_content = nullptr;
     std::unique_ptr<ScaledLayout> m_layout;
     QMenu *pum = nullptr;
@@ -92,6 +86,7 @@ private:
     TColor m_fontColor = clWindowText;
     bool m_shownBefore = false;
     std::optional<qint32> m_keptFontSize; // a stored size larger than any shown
+    ManuscriptFields *m_manuscripts = nullptr;
     OpenedSettings m_opened;
     QString m_notRead; // why the settings file could not be read when the editor opened
     bool m_saving = false;

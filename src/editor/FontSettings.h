@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Choosers.h"
+#include "widgets/Choosers.h"
 
 #include <QFont>
 #include <QLatin1String>
@@ -11,7 +11,7 @@ namespace folionix {
 
 class TSettingsFile;
 
-using platform::MaxFontPointSize;
+using widgets::MaxFontPointSize;
 inline constexpr int MaxFaceNameLength = 31;
 
 // The four style flags the settings hold, in the order they are read and written, each with

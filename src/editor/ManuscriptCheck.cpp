@@ -77,6 +77,8 @@ ManuscriptCheck CheckManuscript(const QString &name)
     case platform::Target::Kind::Missing:
         break;
     }
+    if (target.kind == platform::Target::Kind::File && platform::isFolder(target.text))
+        return {V::Folder, QCoreApplication::translate("ManuscriptCheck", "A folder, not a document")};
     if (!QFileInfo(name).isRelative()) {
         if (target.kind == platform::Target::Kind::File)
             return {V::FullPath, QCoreApplication::translate(

@@ -16,12 +16,16 @@ struct ManuscriptCheck {
         Missing,  // not found at all
         FullPath, // a full path that exists here, but not on a reader's computer
         Address,  // a web address
+        Folder,   // a folder: the reader's launcher would open the file manager, not a document
     };
     Verdict verdict = Verdict::Empty;
     QString text; // what the field's mark says, its tooltip and its description for screen readers
 
     // Whether the launcher on this computer finds it.
-    bool found() const { return verdict != Verdict::CaseOnly && verdict != Verdict::Missing; }
+    bool found() const
+    {
+        return verdict != Verdict::CaseOnly && verdict != Verdict::Missing && verdict != Verdict::Folder;
+    }
 };
 
 ManuscriptCheck CheckManuscript(const QString &name);

@@ -3,12 +3,13 @@
 #include "launcher/CaptionButton.h"
 #include "launcher/FolionixConst.h"
 #include "launcher/FolionixUtils.h"
-#include "platform/Dialogs.h"
-#include "platform/Accessibility.h"
-#include "platform/Artwork.h"
-#include "platform/OuterGeometry.h"
+#include "widgets/Dialogs.h"
+#include "widgets/HandOver.h"
+#include "widgets/Accessibility.h"
+#include "widgets/Artwork.h"
+#include "widgets/OuterGeometry.h"
 #include "platform/Shell.h"
-#include "platform/Widgets.h"
+#include "widgets/Widgets.h"
 #include "editor/FolionixCustomSettingsForm.h"
 #include "editor/FontSettings.h"
 #include "settings/SettingsFile.h"
@@ -55,14 +56,14 @@ TfFolionixMain::TfFolionixMain(QWidget *parent)
     m_manuscriptButtons = {ui->btnManuscript1, ui->btnManuscript2, ui->btnManuscript3,
                            ui->btnManuscript4, ui->btnManuscript5, ui->btnManuscript6};
 
-    platform::useMinimisableTitleBar(this);
-    setWindowIcon(platform::artIcon(platform::Art::Book));
-    m_outer = new platform::OuterGeometry(this);
+    widgets::useMinimisableTitleBar(this);
+    setWindowIcon(widgets::artIcon(widgets::Art::Book));
+    m_outer = new widgets::OuterGeometry(this);
     m_outer->resize(QSize(OuterWidth, MaxOuterHeight));
     setFormColor(clCream);
-    platform::setTextColor(this, clWindowText);
-    platform::setTextColor(ui->lblemailAuthor, clBlack);
-    ui->btnInfo->setIcon(platform::artIcon(platform::Art::Info));
+    widgets::setTextColor(this, clWindowText);
+    widgets::setTextColor(ui->lblemailAuthor, clBlack);
+    ui->btnInfo->setIcon(widgets::artIcon(widgets::Art::Info));
     ui->btnInfo->setIconSize(QSize(16, 16));
     describeForScreenReaders();
 
@@ -70,12 +71,12 @@ TfFolionixMain::TfFolionixMain(QWidget *parent)
     pum = new QMenu(this);
     pum->setObjectName(QStringLiteral("pum"));
     mniOpenSettings =
-        platform::addHiddenShortcut(pum, this, QStringLiteral("mniOpenSettings"),
+        widgets::addHiddenShortcut(pum, this, QStringLiteral("mniOpenSettings"),
                                     QStringLiteral("openSettings"), OpenSettingsShortcut);
-    pumniHelp = platform::addHiddenShortcut(pum, this, QStringLiteral("pumniHelp"),
+    pumniHelp = widgets::addHiddenShortcut(pum, this, QStringLiteral("pumniHelp"),
                                             QStringLiteral("help"), HelpShortcut);
 
-    using platform::guardedSlot;
+    using widgets::guardedSlot;
     for (int number = 1; number <= ManuscriptCount; ++number) {
         connect(manuscriptButton(number), &QPushButton::clicked, this,
                 guardedSlot([this, number] { btnManuscriptClick(number); }));
@@ -118,7 +119,7 @@ void TfFolionixMain::describeForScreenReaders()
     ui->lblemailAuthor->setAccessibleDescription(
         tr("Link: writes a new e-mail to the author, or opens the author's web page."));
     // The one way to the author's settings, told where a screen reader looks first.
-    platform::setAccessibleRole(this, QAccessible::Window);
+    widgets::setAccessibleRole(this, QAccessible::Window);
     setAccessibleDescription(tr("The author's manuscripts. Ctrl+Alt+W opens the settings, F1 the help."));
 }
 
@@ -136,12 +137,12 @@ void TfFolionixMain::SetFormConstraints()
 void TfFolionixMain::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
-        platform::guarded([this] { FormShow(); });
+        widgets::guarded([this] { FormShow(); });
         if (!m_shownBefore) {
             m_shownBefore = true;
             m_outer->centreOnScreen();
             // The first control in tab order that is shown takes the focus.
-            for (QWidget *control : platform::tabStops(this)) {
+            for (QWidget *control : widgets::tabStops(this)) {
                 if (!control->isHidden()) {
                     control->setFocus(Qt::TabFocusReason);
                     break;
@@ -160,7 +161,7 @@ void TfFolionixMain::FormShow()
 void TfFolionixMain::setCaption(const QString &caption)
 {
     m_caption = caption;
-    platform::setWindowCaption(this, caption);
+    widgets::setWindowCaption(this, caption);
 }
 
 QString TfFolionixMain::caption() const
@@ -171,7 +172,7 @@ QString TfFolionixMain::caption() const
 void TfFolionixMain::setFormColor(TColor color)
 {
     m_formColor = color;
-    platform::setBackgroundColor(this, color);
+    widgets::setBackgroundColor(this, color);
 }
 
 void TfFolionixMain::SetUserProperties()
@@ -182,23 +183,23 @@ void TfFolionixMain::SetUserProperties()
     const TSettingsFile ini(SettingsFilePath());
     const QString &s = SettingsSection;
     setCaption(ini.ReadText(s, QStringLiteral("FormCaption"), caption()));
-    ui->lblemailAuthor->setText(platform::shownText(
+    ui->lblemailAuthor->setText(widgets::shownText(
         ini.ReadText(s, QStringLiteral("LabelCaption"), ui->lblemailAuthor->text())));
     ui->lblemailAuthor->setAccessibleName(plainCaption(ui->lblemailAuthor->text()));
     for (int number = 1; number <= ManuscriptCount; ++number) {
         QPushButton *button = manuscriptButton(number);
-        button->setText(platform::shownText(ini.ReadText(s, buttonKey(number), button->text())));
+        button->setText(widgets::shownText(ini.ReadText(s, buttonKey(number), button->text())));
     }
     setFormColor(
         TextToColor(ini.ReadText(s, QStringLiteral("FormColor"), QStringLiteral("clCream"))));
-    platform::setTextColor(
+    widgets::setTextColor(
         this, TextToColor(ini.ReadText(s, QStringLiteral("FontColor"), QStringLiteral("clBlack"))));
     // Styles only ever add up until the program ends.
     QFont f = font();
     ReadFontSettings(ini, f);
     setFont(f);
     SetButtons(GetManuscriptCount(ini), ini);
-    platform::setTextColor(ui->lblemailAuthor, GetContrastingColor(m_formColor));
+    widgets::setTextColor(ui->lblemailAuthor, GetContrastingColor(m_formColor));
 }
 
 void TfFolionixMain::SetButtons(qint32 count)
@@ -211,7 +212,7 @@ void TfFolionixMain::SetButtons(qint32 count, const TSettingsFile &ini)
     for (QPushButton *button : m_manuscriptButtons)
         button->hide();
     for (int number = 1; number <= ManuscriptCount && number <= count; ++number) {
-        manuscriptButton(number)->setText(platform::shownText(GetManuscriptCaption(number, ini)));
+        manuscriptButton(number)->setText(widgets::shownText(GetManuscriptCaption(number, ini)));
         manuscriptButton(number)->show();
     }
     if (count >= 1 && count <= ManuscriptCount) {
@@ -220,9 +221,9 @@ void TfFolionixMain::SetButtons(qint32 count, const TSettingsFile &ini)
         ui->lblemailAuthor->move(ui->lblemailAuthor->x(), row.labelTop);
         ui->btnInfo->move(ui->btnInfo->x(), row.infoTop);
     } else if (count == 0) {
-        platform::showInformation(msgNoManuscripts());
+        widgets::showInformation(msgNoManuscripts());
     } else {
-        platform::showInformation(msgButtonCountOutOfRange(count));
+        widgets::showInformation(msgButtonCountOutOfRange(count));
     }
 }
 
@@ -231,13 +232,13 @@ void TfFolionixMain::btnManuscriptClick(int number)
     if (!SettingsFileExists())
         return;
     const TSettingsFile ini(SettingsFilePath());
-    platform::openDocument(ini.ReadText(SettingsSection, manuscriptKey(number), QString()));
+    widgets::openDocument(ini.ReadText(SettingsSection, manuscriptKey(number), QString()));
 }
 
 void TfFolionixMain::lblemailAuthorClick()
 {
     const TSettingsFile ini(SettingsFilePath());
-    platform::openAddress(platform::linkTarget(
+    widgets::openAddress(platform::linkTarget(
         ini.ReadText(SettingsSection, QStringLiteral("EmailOrURL"), QString())));
 }
 
@@ -246,7 +247,7 @@ void TfFolionixMain::btnInfoClick()
     const TSettingsFile ini(SettingsFilePath());
     QString text = ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString());
     // The author's text is shown as written; only the doubled "&" of captions becomes one.
-    platform::showInformation(text.replace(QLatin1String("&&"), QLatin1String("&")));
+    widgets::showInformation(text.replace(QLatin1String("&&"), QLatin1String("&")));
 }
 
 void TfFolionixMain::mniOpenSettingsClick()

@@ -19,7 +19,7 @@ namespace folionix {
 
 class TSettingsFile;
 
-namespace platform {
+namespace widgets {
 class OuterGeometry;
 }
 
@@ -71,7 +71,7 @@ private:
     QAction *mniOpenSettings = nullptr;
     QAction *pumniHelp = nullptr;
 
-    platform::OuterGeometry *m_outer = nullptr;
+    widgets::OuterGeometry *m_outer = nullptr;
     QString m_caption; // whole, as stored; the title bar shows it shortened
     TColor m_formColor = clCream;
     bool m_shownBefore = false;

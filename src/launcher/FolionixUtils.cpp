@@ -1,7 +1,7 @@
 #include "launcher/FolionixUtils.h"
 
 #include "launcher/FolionixConst.h"
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 #include "platform/SystemColors.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
@@ -45,7 +45,7 @@ QString GetManuscriptCaption(qint32 index)
 QString GetManuscriptCaption(qint32 index, const TSettingsFile &ini)
 {
     if (index < 1 || index > ManuscriptCount) {
-        platform::showInformation(msgBogusCaptionSelector());
+        widgets::showInformation(msgBogusCaptionSelector());
         return QString();
     }
     return ini.ReadText(SettingsSection, buttonKey(index), QString());

@@ -2,7 +2,7 @@
 
 #include "launcher/CaptionButton.h"
 
-#include "platform/Accessibility.h"
+#include "widgets/Accessibility.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,7 +15,7 @@ namespace folionix {
 LinkLabel::LinkLabel(QWidget *parent) : QLabel(parent)
 {
     setFocusPolicy(Qt::TabFocus);
-    platform::setAccessibleRole(this, QAccessible::Link);
+    widgets::setAccessibleRole(this, QAccessible::Link);
 }
 
 void LinkLabel::click()

@@ -23,15 +23,26 @@ Target resolveTarget(const QString &name);
 // the link open a local file, a share or a script.
 QString linkTarget(const QString &value);
 
-// Hands a document name to the program the desktop registers for it. The reader is told, in
-// their language, when the file is missing or no program takes it; the program does not wait
-// for what the desktop starts. A blank name hands over nothing.
-void openDocument(const QString &name);
-// The same for an address (the link line).
-void openAddress(const QString &address);
+// Why the system could not hand a target over.
+struct OpenFailure {
+    enum Kind {
+        NoProgram,  // nothing on this computer opens this type of file or address
+        NoOpener,   // the desktop has no way to hand documents over at all
+        TooLong,    // the name or address is longer than the system passes to a program
+        NotStarted, // the opener is there but the system did not start it (systemCode says why)
+    };
+    Kind kind;
+    int systemCode = 0; // errno, where the system said more
+};
+
+// Hands an absolute file path or an address with a scheme to the program the desktop registers
+// for it, without waiting for that program. failed runs, perhaps later, when the system says it
+// could not; where the system tells the user itself (Windows), never. Saying it to the reader
+// is the caller's.
+void handOver(const QString &target, bool isFile, std::function<void(OpenFailure)> failed);
 
 // Replaces the desktop hand-over (tests record the exact target); an empty function restores
-// it. Missing files are still reported, before any hand-over.
+// it.
 using OpenHandler = std::function<void(const QString &target)>;
 void setOpenHandler(OpenHandler handler);
 

@@ -3,13 +3,13 @@
 //   render_artwork <folder> glyphs glyphs.png: the four button glyphs, enabled and disabled, at
 //                                  16, 32 and 64 pixels (to look at)
 // scripts/icons keeps resources/icons/ and the Windows icon made from them up to date.
-#include "platform/Artwork.h"
+#include "widgets/Artwork.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-using folionix::platform::Art;
+using folionix::widgets::Art;
 
 int main(int argc, char *argv[])
 {
@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
             int x = 0;
             for (const int size : {16, 32, 64}) {
                 for (const bool enabled : {true, false}) {
-                    folionix::platform::paintArt(painter, QRectF(x, y, size, size), art, enabled);
+                    folionix::widgets::paintArt(painter, QRectF(x, y, size, size), art, enabled);
                     x += size + 1;
                 }
             }
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
         QImage icon(size, size, QImage::Format_ARGB32);
         icon.fill(Qt::transparent);
         QPainter painter(&icon);
-        folionix::platform::paintArt(painter, icon.rect(), Art::Book);
+        folionix::widgets::paintArt(painter, icon.rect(), Art::Book);
         painter.end();
         if (!icon.save(QStringLiteral("%1/folionix-%2.png").arg(folder).arg(size)))
             return 1;

@@ -1,7 +1,7 @@
-#include "platform/Dialogs.h"
+#include "widgets/Dialogs.h"
 
 #include "platform/FrameExtents.h"
-#include "platform/OuterGeometry.h"
+#include "widgets/OuterGeometry.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 #include <QShowEvent>
 #include <QWindow>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 namespace {
 
@@ -108,7 +108,7 @@ private:
     QSize roomOnScreen() const
     {
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        QMargins frame = expectedFrameMargins(windowHandle());
+        QMargins frame = platform::expectedFrameMargins(windowHandle());
         if (frame.isNull() && windowHandle())
             frame = windowHandle()->frameMargins();
         if (frame.isNull())
@@ -215,7 +215,7 @@ QString applicationTitleFor(const QString &executablePath)
 
 QString applicationTitle()
 {
-    return applicationTitleFor(executablePath().value_or(QString()));
+    return applicationTitleFor(platform::executablePath().value_or(QString()));
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

@@ -1,4 +1,4 @@
-#include "platform/OuterGeometry.h"
+#include "widgets/OuterGeometry.h"
 
 #include "platform/FrameExtents.h"
 
@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 OuterGeometry::OuterGeometry(QWidget *window) : QObject(window), m_window(window)
 {
@@ -45,7 +45,7 @@ void OuterGeometry::centreOnScreen()
 {
     m_placed = true;
     if (!m_frameKnown) {
-        const QMargins expected = expectedFrameMargins(m_window->windowHandle());
+        const QMargins expected = platform::expectedFrameMargins(m_window->windowHandle());
         if (!expected.isNull())
             learnFrame(expected);
     }
@@ -126,4 +126,4 @@ void OuterGeometry::keepNormalState()
     });
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

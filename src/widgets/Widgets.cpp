@@ -1,6 +1,6 @@
-#include "platform/Widgets.h"
+#include "widgets/Widgets.h"
 
-#include "platform/Shortcuts.h"
+#include "widgets/Shortcuts.h"
 #include "platform/SystemColors.h"
 
 #include <QAction>
@@ -8,12 +8,12 @@
 #include <QMenu>
 #include <QWidget>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 void setBackgroundColor(QWidget *widget, quint32 storedColor, QPalette::ColorRole role)
 {
     QPalette palette = widget->palette();
-    palette.setColor(role, paintColor(storedColor));
+    palette.setColor(role, platform::paintColor(storedColor));
     widget->setPalette(palette);
 }
 
@@ -36,7 +36,7 @@ QAction *addHiddenShortcut(QMenu *menu, QWidget *window, const QString &objectNa
 
 void setTextColor(QWidget *widget, quint32 storedColor)
 {
-    const QColor color = paintColor(storedColor);
+    const QColor color = platform::paintColor(storedColor);
     QPalette palette = widget->palette();
     for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(role, color);
@@ -85,4 +85,4 @@ void BusyCursor::show()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

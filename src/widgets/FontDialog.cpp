@@ -1,4 +1,4 @@
-#include "platform/FontDialog.h"
+#include "widgets/FontDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 namespace {
 
@@ -218,4 +218,4 @@ FontChoice FontDialog::choice() const
     return chosen;
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

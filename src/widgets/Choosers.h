@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 // The largest point size the font dialog offers and the windows show: larger ones stall text
 // layout and mean nothing in windows this small.
@@ -37,4 +37,4 @@ void setColorChooser(ColorChooser chooser);
 void setFontChooser(FontChooser chooser);
 void setFileChooser(FileChooser chooser);
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

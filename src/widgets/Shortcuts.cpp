@@ -1,8 +1,8 @@
-#include "platform/Shortcuts.h"
+#include "widgets/Shortcuts.h"
 
 #include <array>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 namespace {
 
@@ -52,4 +52,4 @@ QKeySequence shortcutFromStored(quint16 value)
     return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

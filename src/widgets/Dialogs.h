@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 // The program's one message box: caption "Information", information icon, the text as plain
 // text, one OK that Enter and Esc both close. Modal; returns when closed.
@@ -46,4 +46,4 @@ template<typename Handler> auto guardedSlot(Handler handler)
     return [handler] { guarded(handler); };
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

@@ -1,9 +1,9 @@
-#include "platform/Translations.h"
+#include "widgets/Translations.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 bool installTranslations(const QLocale &locale)
 {
@@ -22,4 +22,4 @@ bool installTranslations(const QLocale &locale)
     return load(QStringLiteral("folionix"), {QStringLiteral(":/i18n")});
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 // Keeps a top-level window at an outer size (frame and title bar included), within outer size
 // limits, and in its normal state. Qt sizes the client area, so the frame must be known: it is
@@ -48,4 +48,4 @@ private:
     bool m_centrePending = false;
 };
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Choosers.h"
+#include "widgets/Choosers.h"
 
 #include <QDialog>
 
@@ -13,7 +13,7 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 // The font chooser: face, size, the four styles the settings know and the text colour, with a
 // sample in that colour. It starts from the font it is given, whatever name the system knows
@@ -49,4 +49,4 @@ private:
     bool m_updating = false; // the dialog itself is changing its fields
 };
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

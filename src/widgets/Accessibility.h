@@ -4,7 +4,7 @@
 
 class QWidget;
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 // What assistive technology (screen readers, AT-SPI on Linux, UI Automation on Windows) is told a
 // widget is, where Qt's guess is wrong: a top-level QWidget is a "filler" to it, and a label that
@@ -12,4 +12,4 @@ namespace folionix::platform {
 // its click() slot.
 void setAccessibleRole(QWidget *widget, QAccessible::Role role);
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

@@ -4,7 +4,7 @@
 
 class QPainter;
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 // The program's pictures, drawn rather than stored, so they are sharp at any size and any
 // device pixel ratio: the application icon (a book) and the four button glyphs. Each draws in
@@ -17,4 +17,4 @@ void paintArt(QPainter &painter, const QRectF &rect, Art art, bool enabled = tru
 // An icon that paints the picture at whatever size and ratio it is asked for.
 QIcon artIcon(Art art);
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

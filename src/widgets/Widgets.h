@@ -9,7 +9,7 @@ class QAction;
 class QMenu;
 class QWidget;
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 // The window's background colour, as the stored colour value paints; children that keep a
 // background of their own (panels, edit boxes, buttons) are not touched. Edit boxes take theirs
@@ -55,4 +55,4 @@ private:
 // show the program's name instead), and "[*]" is no placeholder.
 void setWindowCaption(QWidget *window, const QString &caption);
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

@@ -1,12 +1,12 @@
-#include "platform/Choosers.h"
+#include "widgets/Choosers.h"
 
-#include "platform/FontDialog.h"
+#include "widgets/FontDialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 namespace {
 
@@ -73,4 +73,4 @@ void setFontChooser(FontChooser chooser)
     fontChooser() = std::move(chooser);
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

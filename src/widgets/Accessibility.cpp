@@ -1,9 +1,10 @@
-#include "platform/Accessibility.h"
+#include "widgets/Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QWidget>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 namespace {
 
@@ -34,6 +35,17 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    // A button given another role still says its text.
+    QString text(QAccessible::Text t) const override
+    {
+        const QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && said.isEmpty()) {
+            if (const auto *button = qobject_cast<const QAbstractButton *>(widget()))
+                return QString(button->text()).remove(u'&');
+        }
+        return said;
+    }
+
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -62,6 +74,11 @@ void setAccessibleRole(QWidget *widget, QAccessible::Role role)
     }();
     Q_UNUSED(installed);
     widget->setProperty(RoleProperty, int(role));
+    // Qt may have described the widget already, as it announced a change while it was made (a
+    // line edit's icon buttons): that description is made again, with the role.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget);
+    if (made && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets

@@ -1,4 +1,4 @@
-#include "platform/Artwork.h"
+#include "widgets/Artwork.h"
 
 #include <QIconEngine>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-namespace folionix::platform {
+namespace folionix::widgets {
 
 namespace {
 
@@ -204,4 +204,4 @@ QIcon artIcon(Art art)
     return QIcon(new ArtEngine(art));
 }
 
-} // namespace folionix::platform
+} // namespace folionix::widgets
