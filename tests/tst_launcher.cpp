@@ -66,6 +66,7 @@ private Q_SLOTS:
     void awkwardCaptionsRender();
     void linkDrawsDoubleAmpersandAsOne();
     void screenReadersHearCaptionsAndPurpose();
+    void emptyCaptionSaysNothing();
 
     void manuscriptButtonsOpenTheirOwnKey_data();
     void manuscriptButtonsOpenTheirOwnKey();
@@ -569,6 +570,15 @@ void TestLauncher::screenReadersHearCaptionsAndPurpose()
     QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("Ctrl+Alt+W")));
     QVERIFY(!QAccessible::queryAccessibleInterface(button("btnInfo"))->text(QAccessible::Description).isEmpty());
     QCOMPARE(plainCaption(QStringLiteral("a && b &c &")), QStringLiteral("a & b c &"));
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Replace this"));
+}
+
+// An empty caption is an empty title, and a screen reader hears no name at all.
+void TestLauncher::emptyCaptionSaysNothing()
+{
+    writeSettingsFile(settings("FormCaption=\nManuscript1=a\n"));
+    TfFolionixMain *w = showLauncher();
+    QCOMPARE(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), QString());
 }
 
 void TestLauncher::manuscriptButtonsOpenTheirOwnKey_data()

@@ -35,10 +35,11 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    // A button given another role still says its text.
+    // A button given another role still says its text. The zero-width spaces that keep an empty
+    // title empty, or let a long word wrap, are nothing to say.
     QString text(QAccessible::Text t) const override
     {
-        const QString said = QAccessibleWidget::text(t);
+        const QString said = QAccessibleWidget::text(t).remove(QChar(0x200B));
         if (t == QAccessible::Name && said.isEmpty()) {
             if (const auto *button = qobject_cast<const QAbstractButton *>(widget()))
                 return QString(button->text()).remove(u'&');

@@ -117,6 +117,27 @@ def editor():
             fail("no field named %r" % name, dialog)
     for name in ("Assign Settings and Close", "Form Color", "Font"):
         named(dialog, "push button", name)
+    # The panel is a grouping of the fields, and each file-name field's mark a status that says
+    # what the reader's launcher will make of the name.
+    roles = [n.get_role_name() for n in walk(dialog)]
+    if "frame" in roles or "panel" not in roles:
+        fail("wanted the fields in a panel (a grouping) and no frame; roles %r" % sorted(set(roles)), dialog)
+    marks = [n.get_name() for n in walk(dialog) if n.get_role_name() == "status bar" and n.get_name()]
+    if marks != ["Found beside the program"] * 3:
+        fail("wanted three marks 'Found beside the program'; got %r" % marks, dialog)
+    # The folder button's press returns at once; the chooser opens after it.
+    chooser = [n for n in walk(dialog) if n.get_role_name() == "push button" and n.get_name().startswith("Choose a document")]
+    if len(chooser) != 6:
+        fail("wanted six buttons 'Choose a document'; got %d" % len(chooser), dialog)
+    started = time.monotonic()
+    press(chooser[0])
+    took = time.monotonic() - started
+    if took > 5:
+        fail("pressing 'Choose a document' took %.1f s to return" % took)
+    files = wait_for("the file chooser", lambda: next((w for w in children(application())
+                                                      if w.get_role_name() == "dialog"
+                                                      and w.get_name() != "Custom Settings"), None))
+    press(named(files, "push button", "Cancel"))
 
 
 if __name__ == "__main__":
