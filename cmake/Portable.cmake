@@ -5,10 +5,13 @@
 include(GNUInstallDirs)
 
 # DT_RPATH, unlike DT_RUNPATH, also serves the libraries the bundled ones load, and plugins.
-set_target_properties(folionix PROPERTIES INSTALL_RPATH "$ORIGIN/lib" BUILD_WITH_INSTALL_RPATH OFF)
-target_link_options(folionix PRIVATE "LINKER:--disable-new-dtags")
+# install-menu-entry reads the caption with folionix-caption, so both lie beside folionix.
+foreach(program folionix folionix-caption)
+    set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/lib" BUILD_WITH_INSTALL_RPATH OFF)
+    target_link_options(${program} PRIVATE "LINKER:--disable-new-dtags")
+endforeach()
 
-install(TARGETS folionix RUNTIME DESTINATION .)
+install(TARGETS folionix folionix-caption RUNTIME DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/demo/folionix.INI ${CMAKE_SOURCE_DIR}/demo/KeepersDaughter.pdf
               ${CMAKE_SOURCE_DIR}/demo/FogBell.rtf ${CMAKE_SOURCE_DIR}/demo/LastLight.txt
               ${CMAKE_SOURCE_DIR}/demo/FolionixHelp.rtf
@@ -37,7 +40,7 @@ endforeach()
 # Linux system has.
 install(CODE "
     file(GET_RUNTIME_DEPENDENCIES
-        EXECUTABLES \"$<TARGET_FILE:folionix>\"
+        EXECUTABLES \"$<TARGET_FILE:folionix>\" \"$<TARGET_FILE:folionix-caption>\"
         MODULES ${FOLIONIX_PLUGIN_FILES}
         RESOLVED_DEPENDENCIES_VAR libraries
         UNRESOLVED_DEPENDENCIES_VAR unresolved
