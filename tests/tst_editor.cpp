@@ -191,7 +191,7 @@ void TestEditor::declaredStateAndFirstSave()
         QVERIFY(test::outerGeometry(editor).size().expandedTo(QSize(485, 640)) == test::outerGeometry(editor).size());
 
     assign();
-    QCOMPARE(readSettingsFile(), DeclaredFile);
+    QCOMPARE(readSettingsFile(), test::asNewFile(DeclaredFile));
     QCOMPARE(m_applied, 1);
     QVERIFY(!editor->isVisible());
     QVERIFY(m_boxes->boxes.isEmpty());
@@ -446,7 +446,7 @@ void TestEditor::accessKeysPressButtons()
     QTRY_COMPARE(fonts, 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(m_applied, 1);
-    QVERIFY(readSettingsFile().contains("FormCaption=f\n"));
+    QVERIFY(readSettingsFile().contains(test::asNewFile("FormCaption=f\n")));
 }
 
 void TestEditor::memoTakesEnterAndLeavesOnTab()
@@ -712,7 +712,7 @@ void TestEditor::failingApplyKeepsEditorOpen()
     assign();
     QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("'x' is not a valid integer value.")});
     QVERIFY(m_editor->isVisible());
-    QVERIFY(readSettingsFile().contains("FormCaption=Saved anyway\n"));
+    QVERIFY(readSettingsFile().contains(test::asNewFile("FormCaption=Saved anyway\n")));
 }
 
 void TestEditor::assignUpdatesLauncherAtOnce()

@@ -61,7 +61,7 @@ void TestFaults::killDuringSavesLeavesWholeFile()
         QCOMPARE(parts.size(), 3);
         QCOMPARE(parts[0], parts[2]);
         QCOMPARE(parts[1].size(), size);
-        QVERIFY(readFile(path).startsWith("[UserFormSettings]\nPayload="));
+        QVERIFY(readFile(path).startsWith(asNewFile("[UserFormSettings]\nPayload=")));
     }
     // What the kills left (a lock, a temporary) goes with the next save.
     TSettingsFile(path).WriteText(Section, QStringLiteral("After"), QStringLiteral("1"));

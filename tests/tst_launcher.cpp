@@ -67,6 +67,8 @@ private Q_SLOTS:
     void linkDrawsDoubleAmpersandAsOne();
     void screenReadersHearCaptionsAndPurpose();
     void emptyCaptionSaysNothing();
+    void captionsCutByAFont_data();
+    void captionsCutByAFont();
 
     void manuscriptButtonsOpenTheirOwnKey_data();
     void manuscriptButtonsOpenTheirOwnKey();
@@ -573,6 +575,30 @@ void TestLauncher::screenReadersHearCaptionsAndPurpose()
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Replace this"));
 }
 
+void TestLauncher::captionsCutByAFont_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("cut");
+    QTest::newRow("8 pt: whole") << 8 << "Fog &Bell" << QStringList();
+    QTest::newRow("12 pt: whole") << 12 << "Fog &Bell" << QStringList();
+    QTest::newRow("16 pt: too tall for the buttons") << 16 << "Fog &Bell" << QStringList{"Fog Bell", "Info"};
+    QTest::newRow("8 pt, a caption too long") << 8 << QString(60, u'W') << QStringList{QString(60, u'W')};
+}
+
+// What the editor tells the author under the font's sample: which captions the launcher's
+// buttons, as they are laid out, would cut in that font.
+void TestLauncher::captionsCutByAFont()
+{
+    QFETCH(int, points);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, cut);
+    TfFolionixMain *w = showLauncher();
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(points);
+    QCOMPARE(w->captionsCutBy(font, {caption, QString()}), cut);
+}
+
 // An empty caption is an empty title, and a screen reader hears no name at all.
 void TestLauncher::emptyCaptionSaysNothing()
 {
@@ -655,7 +681,8 @@ void TestLauncher::missingManuscriptIsReported()
                                         "It was looked for here:\n%1\n%2\n\n"
                                         "The documents belong in the folder of this program. Ask the author "
                                         "for the complete folder.")
-                             .arg(book(QStringLiteral("Lost Chapter.pdf")), programDir + QStringLiteral("/Lost Chapter.pdf"))});
+                             .arg(QDir::toNativeSeparators(book(QStringLiteral("Lost Chapter.pdf"))),
+                                  QDir::toNativeSeparators(programDir + QStringLiteral("/Lost Chapter.pdf")))});
 }
 
 void TestLauncher::manuscriptReadAtClickTime()

@@ -9,6 +9,9 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QAbstractProxyModel>
+#include <QFileSystemModel>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QScreen>
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void fullStop();
     void informationBox();
     void longWordsWrapInBoxes();
+    void pathsBreakAtTheirSeparators_data();
+    void pathsBreakAtTheirSeparators();
     void boxesFitTheScreen_data();
     void boxesFitTheScreen();
     void boxesCutAtTheLastLineThatFits();
@@ -54,6 +59,7 @@ private Q_SLOTS:
     void germanTranslation();
     void everyLanguageWhole_data();
     void everyLanguageWhole();
+    void fileChooserInOneLanguage();
 };
 
 void TestPlatform::storedShortcuts_data()
@@ -143,6 +149,29 @@ void TestPlatform::longWordsWrapInBoxes()
     QCOMPARE(watcher.boxes.size(), 1);
     QVERIFY(fits);
     QCOMPARE(watcher.boxes.first().text.remove(QChar(0x200B)), QStringLiteral("Before ") + word + QStringLiteral(" after"));
+}
+
+void TestPlatform::pathsBreakAtTheirSeparators_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("Linux") << "/home/reader/Documents/MyBooks/TheLighthouseStories/VolumeOne/folionix.INI";
+    QTest::newRow("Windows") << "Z:\\home\\reader\\Documents\\MyBooks\\TheLighthouseStories\\VolumeOne\\folionix.INI";
+}
+
+// A path longer than a line wraps after its folder separators, never inside a name.
+void TestPlatform::pathsBreakAtTheirSeparators()
+{
+    QFETCH(QString, path);
+    MessageBoxWatcher watcher;
+    QString shown;
+    watcher.whileOpen = [&](QMessageBox *box) { shown = box->text(); };
+    widgets::showInformation(QStringLiteral("Unable to write to ") + path);
+    QCOMPARE(QString(shown).remove(QChar(0x200B)), QStringLiteral("Unable to write to ") + path);
+    QVERIFY2(shown.contains(QChar(0x200B)), "a path longer than a line has nowhere to wrap");
+    for (qsizetype i = shown.indexOf(QChar(0x200B)); i >= 0; i = shown.indexOf(QChar(0x200B), i + 1)) {
+        QVERIFY2(shown[i - 1] == u'/' || shown[i - 1] == u'\\',
+                 qPrintable(QStringLiteral("a break after '%1': %2").arg(shown.left(i).right(12), shown)));
+    }
 }
 
 namespace {
@@ -547,10 +576,58 @@ void TestPlatform::everyLanguageWhole()
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
+        QLocale::setDefault(QLocale::system());
     });
+    const QLocale before;
     QCOMPARE(widgets::installTranslations(locale), editorTitle != QLatin1String("Custom Settings"));
     QCOMPARE(QCoreApplication::translate("TfCustomSettings", "Custom Settings"), editorTitle);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    // A language the program lacks: dates and numbers are English too, not the system's.
+    QCOMPARE(QLocale().language(), cancel == QLatin1String("Cancel") ? QLocale::English : before.language());
+}
+
+// Qt's file dialog writes sizes and dates in the program's language, and opens wide enough for
+// its columns.
+void TestPlatform::fileChooserInOneLanguage()
+{
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        QSKIP("Windows shows its own file dialog, in its own language");
+    QTemporaryDir folder;
+    QVERIFY(test::touch(folder.filePath(QStringLiteral("Tale.pdf"))));
+    {
+        QFile grow(folder.filePath(QStringLiteral("Tale.pdf")));
+        QVERIFY(grow.open(QIODevice::WriteOnly) && grow.write(QByteArray(2048, 'x')) == 2048);
+    }
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QLocale::setDefault(german);
+    auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    QString size, date, wanted;
+    int width = 0, enough = 0;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QAbstractItemModel *model = dialog->proxyModel();
+        const QString path = folder.filePath(QStringLiteral("Tale.pdf"));
+        const QModelIndex file = model ? dialog->proxyModel()->mapFromSource(
+                                             qobject_cast<QFileSystemModel *>(dialog->proxyModel()->sourceModel())->index(path))
+                                       : QModelIndex();
+        if (!file.isValid() || model->index(file.row(), 3, file.parent()).data().toString().isEmpty())
+            return; // the folder is still being read
+        size = model->index(file.row(), 1, file.parent()).data().toString();
+        date = model->index(file.row(), 3, file.parent()).data().toString();
+        wanted = german.toString(QFileInfo(path).lastModified(), QLocale::ShortFormat);
+        width = dialog->width();
+        enough = QFontMetrics(dialog->font()).averageCharWidth() * 100;
+        dialog->reject();
+    });
+    poll.start();
+    QCOMPARE(widgets::chooseFile(folder.path(), nullptr), QString());
+    QCOMPARE(size, german.formattedDataSize(2048));
+    QCOMPARE(date, wanted);
+    QVERIFY2(width >= enough, qPrintable(QStringLiteral("%1 px wide, %2 wanted").arg(width).arg(enough)));
 }
 
 QTEST_MAIN(TestPlatform)

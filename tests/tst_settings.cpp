@@ -289,13 +289,14 @@ void TestSettings::missingFileGivesDefaultsAndFirstWriteCreatesIt()
 
     TSettingsFile ini(m_path);
     ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("Tales"));
-    QCOMPARE(readFile(m_path), QByteArray("[UserFormSettings]\nFormCaption=Tales\n"));
+    // Lines end as the system's text files do: LF, CRLF on Windows.
+    QCOMPARE(readFile(m_path), test::asNewFile("[UserFormSettings]\nFormCaption=Tales\n"));
     QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("Tales"));
     ini.WriteNumber(Section, QStringLiteral("FontSize"), -5);
     ini.WriteFlag(Section, QStringLiteral("FontBold"), true);
     ini.WriteFlag(Section, QStringLiteral("FontItalics"), false);
     QCOMPARE(readFile(m_path),
-             QByteArray("[UserFormSettings]\nFormCaption=Tales\nFontSize=-5\nFontBold=1\nFontItalics=0\n"));
+             test::asNewFile("[UserFormSettings]\nFormCaption=Tales\nFontSize=-5\nFontBold=1\nFontItalics=0\n"));
     // Neither the lock nor a temporary file is left behind.
     const QStringList files = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files.filter(QStringLiteral(".INI")).size(), files.size());
@@ -389,7 +390,7 @@ void TestSettings::refusedWrites()
         ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
         QFAIL("the write should have been refused");
     } catch (const EIniFileException &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to %1\n\n%2").arg(path, reason));
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
     }
     if (situation == "read-only file") {
         QCOMPARE(readFile(path), before);
@@ -456,7 +457,7 @@ void TestSettings::neverWritesWhatItWouldNotRead()
     } catch (const EIniFileException &error) {
         refused = true;
         QCOMPARE(QString::fromUtf8(error.what()),
-                 QStringLiteral("Unable to write to %1\n\nThe file would be too large.").arg(m_path));
+                 QStringLiteral("Unable to write to %1\n\nThe file would be too large.").arg(QDir::toNativeSeparators(m_path)));
     }
     QCOMPARE(refused, !saved);
     if (saved) {

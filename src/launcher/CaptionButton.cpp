@@ -26,6 +26,18 @@ QString fittedCaption(const QString &caption, const QFontMetrics &metrics, int w
     return metrics.elidedText(line, Qt::ElideRight, width, Qt::TextShowMnemonic);
 }
 
+bool captionFits(const QPushButton &button, const QString &caption, const QFont &font)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.rect = QRect(QPoint(), button.size());
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QFontMetrics metrics(font);
+    const int iconRoom = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
+    return metrics.height() <= contents.height() &&
+           metrics.horizontalAdvance(plainCaption(caption)) <= contents.width() - iconRoom - 4;
+}
+
 void CaptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);

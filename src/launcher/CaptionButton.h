@@ -21,4 +21,8 @@ QString plainCaption(const QString &caption);
 // The caption as one line that fits the width, with "&" access keys kept intact.
 QString fittedCaption(const QString &caption, const QFontMetrics &metrics, int width);
 
+// Whether a button of that size, in that font, shows the caption whole (not cut in height or
+// width).
+bool captionFits(const QPushButton &button, const QString &caption, const QFont &font);
+
 } // namespace folionix

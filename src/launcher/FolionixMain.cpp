@@ -102,6 +102,19 @@ QPushButton *TfFolionixMain::manuscriptButton(int number) const
     return m_manuscriptButtons.at(size_t(number - 1));
 }
 
+QStringList TfFolionixMain::captionsCutBy(const QFont &font, const QStringList &captions) const
+{
+    QStringList cut;
+    for (const QString &caption : captions) {
+        if (!caption.isEmpty() && !captionFits(*manuscriptButton(1), caption, font))
+            cut << plainCaption(caption);
+    }
+    const QPushButton *info = findChild<QPushButton *>(QStringLiteral("btnInfo"));
+    if (!captionFits(*info, info->text(), font))
+        cut << plainCaption(info->text());
+    return cut;
+}
+
 int TfFolionixMain::outerHeight() const
 {
     return m_outer->size().height();

@@ -44,6 +44,9 @@ public:
 
     QPushButton *manuscriptButton(int number) const;
     int outerHeight() const;
+    // Of these captions of manuscript buttons, the ones the buttons would cut in that font, and
+    // the Info button's own when it would be cut.
+    QStringList captionsCutBy(const QFont &font, const QStringList &captions) const;
     TColor formColor() const { return m_formColor; }
 
 protected:

@@ -61,6 +61,9 @@ struct FileContents {
 // reading past the size the file reports (pseudo-files that report none read as empty).
 FileContents readRegularFile(const QString &path, qint64 maxSize);
 
+// How lines end in a text file this system's programs make: LF, or CRLF on Windows.
+QByteArray nativeLineBreak();
+
 struct SaveOptions {
     qint64 maxReadSize = 0;
     // How long to wait for another copy's save; each holds the lock for milliseconds.

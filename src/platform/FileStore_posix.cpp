@@ -279,6 +279,11 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
     return {Status::Read, {}, *bytes, stampOf(info)};
 }
 
+QByteArray nativeLineBreak()
+{
+    return QByteArrayLiteral("\n");
+}
+
 namespace detail {
 
 // The kernel's way: each folder of the path is taken as it really is, so ".." after a linked

@@ -225,6 +225,11 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
     return {Status::Read, {}, *bytes, stamp};
 }
 
+QByteArray nativeLineBreak()
+{
+    return QByteArrayLiteral("\r\n");
+}
+
 namespace detail {
 
 QString resolveFilePath(const QString &path, FileFailure *failure)

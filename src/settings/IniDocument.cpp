@@ -508,10 +508,9 @@ QString IniDocument::valueAt(const KeyRange &range) const
 
 QByteArray IniDocument::lineBreak() const
 {
-    // New lines follow the file's first line break; a new file gets LF.
+    // New lines follow the file's first line break; a document without one, its own.
     const Line first = lineAt(m_text, 0);
-    return first.next > first.end ? m_text.sliced(first.end, first.next - first.end)
-                                  : QByteArray("\n");
+    return first.next > first.end ? m_text.sliced(first.end, first.next - first.end) : m_newLineBreak;
 }
 
 void IniDocument::setValue(QStringView sectionName, QStringView key, QStringView value)

@@ -31,6 +31,9 @@ namespace folionix {
 class IniDocument {
 public:
     static IniDocument fromBytes(const QByteArray &bytes);
+    // How the lines a write adds end where the text has no line break of its own yet (an empty
+    // or new file); a file that has one keeps its own. LF unless set.
+    void setNewLineBreak(const QByteArray &lineBreak) { m_newLineBreak = lineBreak; }
     QByteArray toBytes() const;
 
     std::optional<QString> value(QStringView section, QStringView key) const;
@@ -102,6 +105,7 @@ private:
     // surrogate takes the three bytes of its code point.
     QByteArray m_text;
     QByteArray m_tail; // the odd last byte of a UTF-16 file, which ends it again when written
+    QByteArray m_newLineBreak = "\n"; // for a document without a line break of its own
     mutable QHash<QString, SectionIndex> m_sections; // a write drops them
 };
 

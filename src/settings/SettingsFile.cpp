@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace folionix {
@@ -202,7 +203,8 @@ bool TSettingsFile::ReadFlag(const QString &section, const QString &key, bool de
 void TSettingsFile::refuse(const QString &reason) const
 {
     const QString first = m_path.isEmpty() ? QCoreApplication::translate("folionix", "Unable to write to the settings file")
-                                           : QCoreApplication::translate("folionix", "Unable to write to %1").arg(m_path);
+                                           : QCoreApplication::translate("folionix", "Unable to write to %1")
+                                                 .arg(QDir::toNativeSeparators(m_path));
     throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
 }
 
@@ -230,6 +232,8 @@ void TSettingsFile::Update(const QString &section, const std::function<KeyValues
         written->document = current.status == platform::FileContents::Status::Read
                                 ? IniDocument::fromBytes(current.bytes)
                                 : IniDocument();
+        // A new file's lines end as the system's text files do.
+        written->document.setNewLineBreak(platform::nativeLineBreak());
         written->document.setValues(section, decide(written->document));
         QByteArray bytes = written->document.toBytes();
         // The program would not read back a larger file: everything in it would be lost.

@@ -5,6 +5,10 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
+#include <QScreen>
 
 namespace folionix::widgets {
 
@@ -30,12 +34,44 @@ FileChooser &fileChooser()
 
 } // namespace
 
+// Qt's own file dialog writes sizes and dates in the system's language, whatever language the
+// program speaks (a system language it has no translation for leaves its texts English): these
+// columns are written again in the program's language.
+class ProgramLanguageColumns : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const auto *files = qobject_cast<const QFileSystemModel *>(sourceModel());
+        if (files && role == Qt::DisplayRole && (index.column() == 1 || index.column() == 3)) {
+            const QFileInfo info = files->fileInfo(mapToSource(index));
+            if (index.column() == 3)
+                return QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+            if (!info.isDir())
+                return QLocale().formattedDataSize(info.size());
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 QString chooseFile(const QString &folder, QWidget *parent)
 {
     if (fileChooser())
         return fileChooser()(folder);
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("folionix", "Choose a document"),
-                                        folder);
+    QFileDialog dialog(parent, QCoreApplication::translate("folionix", "Choose a document"), folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Both matter only where Qt draws the dialog itself, not where the system's own shows.
+    dialog.setProxyModel(new ProgramLanguageColumns(&dialog));
+    // Wide enough for the name, size, type and date columns side by side.
+    const QFontMetrics metrics(dialog.font());
+    QSize wanted(metrics.averageCharWidth() * 110, metrics.lineSpacing() * 30);
+    if (const QScreen *screen = dialog.screen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(dialog.size().expandedTo(wanted));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 void setFileChooser(FileChooser chooser)
@@ -53,11 +89,11 @@ std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent)
     return dialog.currentColor();
 }
 
-std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent)
+std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent, const FontCheck &check)
 {
     if (fontChooser())
         return fontChooser()(initial);
-    FontDialog dialog(initial, parent);
+    FontDialog dialog(initial, parent, check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

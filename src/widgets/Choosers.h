@@ -24,7 +24,10 @@ std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent);
 
 // The font dialog (face, size, the four styles and the text colour; FontDialog.h); empty when
 // cancelled. What the author did not change comes back as it was, a face's stored name too.
-std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent);
+// What a font would do elsewhere, said under the dialog's sample as the author chooses (empty:
+// nothing to say).
+using FontCheck = std::function<QString(const QFont &font)>;
+std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent, const FontCheck &check = {});
 
 // The desktop's dialog for opening a document, starting in a folder; empty when cancelled.
 QString chooseFile(const QString &folder, QWidget *parent);

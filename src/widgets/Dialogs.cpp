@@ -19,22 +19,45 @@ namespace folionix::widgets {
 
 namespace {
 
-// A word longer than a line (a long path, an address, a row of letters) may break anywhere, so
-// that it wraps instead of being cut at the box's edge: a zero-width space every so often.
+// A word longer than a line (a long path, an address, a row of letters) must wrap instead of being
+// cut at the box's edge: it may break after each folder separator, and only where a part of it is
+// still longer than a line, within that part (a zero-width space marks where).
 QString breakableText(const QString &text)
 {
     constexpr qsizetype Run = 40;
+    auto isSeparator = [](QChar c) { return c == u'/' || c == u'\\'; };
     QString out;
     out.reserve(text.size() + text.size() / Run);
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > Run && !c.isLowSurrogate()) {
-            out += QChar(0x200B);
-            run = 1;
+    qsizetype word = 0; // start of the current word in text
+    auto flush = [&](qsizetype end) {
+        const QStringView piece = QStringView(text).sliced(word, end - word);
+        if (piece.size() <= Run) {
+            out += piece;
+            return;
         }
-        out += c;
+        qsizetype part = 0; // characters since the last break
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            const QChar c = piece[i];
+            if (part >= Run && !c.isLowSurrogate()) {
+                out += QChar(0x200B);
+                part = 0;
+            }
+            out += c;
+            ++part;
+            if (isSeparator(c) && i + 1 < piece.size()) {
+                out += QChar(0x200B);
+                part = 0;
+            }
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isSpace()) {
+            flush(i);
+            out += text[i];
+            word = i + 1;
+        }
     }
+    flush(text.size());
     return out;
 }
 

@@ -57,8 +57,8 @@ void showSwatch(QPushButton *button, const QColor &color)
 
 } // namespace
 
-FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
-    : QDialog(parent), m_initial(initial), m_color(initial.color)
+FontDialog::FontDialog(const FontChoice &initial, QWidget *parent, FontCheck check)
+    : QDialog(parent), m_initial(initial), m_color(initial.color), m_check(std::move(check))
 {
     setWindowTitle(QCoreApplication::translate("folionix", "Font"));
 
@@ -111,6 +111,11 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     m_sample->setFrameShape(QFrame::StyledPanel);
     m_sample->setMinimumSize(240, 60);
     m_sample->setAutoFillBackground(true);
+    m_said = new QLabel(this);
+    m_said->setObjectName(QStringLiteral("said"));
+    m_said->setWordWrap(true);
+    m_said->setTextFormat(Qt::PlainText);
+    m_said->hide();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
@@ -128,6 +133,7 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(m_sample);
+    layout->addWidget(m_said);
     layout->addWidget(buttons);
 
     connect(m_family, &QLineEdit::textEdited, this, &FontDialog::familyTyped);
@@ -200,6 +206,9 @@ void FontDialog::showSample()
     palette.setColor(QPalette::WindowText, now.color);
     palette.setColor(QPalette::Window, palette.color(QPalette::Base));
     m_sample->setPalette(palette);
+    const QString said = m_check ? m_check(now.font) : QString();
+    m_said->setText(said);
+    m_said->setVisible(!said.isEmpty());
 }
 
 FontChoice FontDialog::choice() const

@@ -22,7 +22,7 @@ namespace folionix::widgets {
 class FontDialog : public QDialog {
     Q_OBJECT
 public:
-    FontDialog(const FontChoice &initial, QWidget *parent);
+    FontDialog(const FontChoice &initial, QWidget *parent, FontCheck check = {});
 
     // The font it started from, with what the author changed.
     FontChoice choice() const;
@@ -42,6 +42,8 @@ private:
     std::array<QCheckBox *, 4> m_styles{};
     QPushButton *m_colour = nullptr;
     QLabel *m_sample = nullptr;
+    QLabel *m_said = nullptr; // what check says of the font, under the sample
+    FontCheck m_check;
     bool m_familyTouched = false;
     bool m_sizeTouched = false;
     std::array<bool, 4> m_styleTouched{};

@@ -19,7 +19,12 @@ bool installTranslations(const QLocale &locale)
     };
     // Qt's own dialogs speak the program's languages from the program itself.
     load(QStringLiteral("qtbase"), {QStringLiteral(":/i18n")});
-    return load(QStringLiteral("folionix"), {QStringLiteral(":/i18n")});
+    const bool found = load(QStringLiteral("folionix"), {QStringLiteral(":/i18n")});
+    // A language the program does not speak: it speaks English, and writes dates and numbers as
+    // English does, rather than mix the two.
+    if (!found && locale.language() != QLocale::English)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    return found;
 }
 
 } // namespace folionix::widgets

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTest>
 
 #include <functional>
@@ -14,6 +15,12 @@
 namespace folionix::test {
 
 inline const QString Section = QStringLiteral("UserFormSettings");
+
+// Lines as a new file has them on this system: Windows' text files end lines with CRLF.
+inline QByteArray asNewFile(QByteArray lines)
+{
+    return QSysInfo::productType() == QLatin1String("windows") ? lines.replace("\n", "\r\n") : lines;
+}
 
 inline QString writerProgram()
 {
@@ -52,7 +59,7 @@ inline QByteArray oldSettings()
 // A refused save's message: the path, then why.
 inline QString refusal(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Unable to write to %1\n\n%2").arg(path, reason);
+    return QStringLiteral("Unable to write to %1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 // How a run of the second program ended, described for failure messages.

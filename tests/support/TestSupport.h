@@ -2,12 +2,14 @@
 
 #include "platform/FrameExtents.h"
 #include "settings/SettingsFile.h"
+#include "support/FaultSupport.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <functional>
