@@ -3,7 +3,7 @@
 namespace folionix::platform {
 
 // Desktops that cannot tell the frame beforehand: it is learnt when the window is shown.
-QMargins expectedFrameMargins(QWindow *)
+QMarginsF expectedFrameMargins(QWindow *)
 {
     return {};
 }

@@ -8,7 +8,7 @@ namespace folionix::platform {
 
 // Windows draws the frame itself, from the window's style: the window rectangle that the
 // system makes around a client area, as soon as the native window exists.
-QMargins expectedFrameMargins(QWindow *window)
+QMarginsF expectedFrameMargins(QWindow *window)
 {
     if (!window)
         return {};
@@ -19,8 +19,8 @@ QMargins expectedFrameMargins(QWindow *window)
         return {};
     // Windows counts device pixels; the window lays out in logical ones.
     const qreal ratio = window->devicePixelRatio();
-    return QMargins(qRound(-rect.left / ratio), qRound(-rect.top / ratio),
-                    qRound((rect.right - 100) / ratio), qRound((rect.bottom - 100) / ratio));
+    return QMarginsF(-rect.left / ratio, -rect.top / ratio, (rect.right - 100) / ratio,
+                     (rect.bottom - 100) / ratio);
 }
 
 } // namespace folionix::platform

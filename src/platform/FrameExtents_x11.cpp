@@ -60,7 +60,7 @@ std::optional<QMargins> readExtents(xcb_connection_t *connection, xcb_window_t w
 
 } // namespace
 
-QMargins expectedFrameMargins(QWindow *window)
+QMarginsF expectedFrameMargins(QWindow *window)
 {
     // Only on the X11 platform itself (the offscreen one answers the same interface).
     const auto *x11 = qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb")
@@ -95,8 +95,8 @@ QMargins expectedFrameMargins(QWindow *window)
         if (const auto margins = readExtents(connection, id, extents)) {
             // The window manager counts device pixels; the window lays out in logical ones.
             const qreal ratio = window->devicePixelRatio();
-            return QMargins(qRound(margins->left() / ratio), qRound(margins->top() / ratio),
-                            qRound(margins->right() / ratio), qRound(margins->bottom() / ratio));
+            return QMarginsF(margins->left() / ratio, margins->top() / ratio, margins->right() / ratio,
+                             margins->bottom() / ratio);
         }
         QThread::usleep(500);
     } while (clock.elapsed() < 200);

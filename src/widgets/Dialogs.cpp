@@ -131,7 +131,7 @@ private:
     QSize roomOnScreen() const
     {
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        QMargins frame = platform::expectedFrameMargins(windowHandle());
+        QMargins frame = platform::expectedFrameMargins(windowHandle()).toMargins();
         if (frame.isNull() && windowHandle())
             frame = windowHandle()->frameMargins();
         if (frame.isNull())

@@ -3,6 +3,7 @@
 #include "platform/FrameExtents.h"
 
 #include <QEvent>
+#include <QtMath>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -18,12 +19,19 @@ OuterGeometry::OuterGeometry(QWidget *window) : QObject(window), m_window(window
 
 QSize OuterGeometry::size() const
 {
-    return m_window->size() + frameSize();
+    return (QSizeF(m_window->size()) + frameSize()).toSize();
+}
+
+QSize OuterGeometry::clientFor(QSize outer) const
+{
+    const QSizeF client = QSizeF(outer) - frameSize();
+    // Whole logical pixels, a rounding error below them not taken for one less.
+    return QSize(qFloor(client.width() + 0.001), qFloor(client.height() + 0.001));
 }
 
 void OuterGeometry::resize(QSize outer)
 {
-    m_window->resize(outer - frameSize());
+    m_window->resize(clientFor(outer));
 }
 
 void OuterGeometry::setLimits(QSize minimum, QSize maximum)
@@ -36,16 +44,16 @@ void OuterGeometry::setLimits(QSize minimum, QSize maximum)
 void OuterGeometry::applyLimits()
 {
     if (m_minimum.isValid())
-        m_window->setMinimumSize(m_minimum - frameSize());
+        m_window->setMinimumSize(clientFor(m_minimum));
     if (m_maximum.isValid())
-        m_window->setMaximumSize(m_maximum - frameSize());
+        m_window->setMaximumSize(clientFor(m_maximum));
 }
 
 void OuterGeometry::centreOnScreen()
 {
     m_placed = true;
     if (!m_frameKnown) {
-        const QMargins expected = platform::expectedFrameMargins(m_window->windowHandle());
+        const QMarginsF expected = platform::expectedFrameMargins(m_window->windowHandle());
         if (!expected.isNull())
             learnFrame(expected);
     }
@@ -67,12 +75,11 @@ void OuterGeometry::centreOnScreen()
 // asked to be and draws the frame around it.
 void OuterGeometry::placeFrame(QPoint frameTopLeft)
 {
-    m_window->setGeometry(
-        QRect(frameTopLeft + QPoint(m_frame.left(), m_frame.top()), m_window->size()));
+    m_window->setGeometry(QRect(frameTopLeft + QPointF(m_frame.left(), m_frame.top()).toPoint(), m_window->size()));
 }
 
 // The outer size stays what it was; the client area makes room for the frame.
-void OuterGeometry::learnFrame(QMargins frame)
+void OuterGeometry::learnFrame(QMarginsF frame)
 {
     const QSize outer = size();
     m_frame = frame;
@@ -96,7 +103,7 @@ bool OuterGeometry::eventFilter(QObject *watched, QEvent *event)
         // The first frame a normal window gets, where the desktop could not tell it before.
         if (m_placed && !m_frameKnown && m_window->windowState() == Qt::WindowNoState) {
             const QWindow *window = m_window->windowHandle();
-            const QMargins frame = window ? window->frameMargins() : QMargins();
+            const QMarginsF frame = window ? QMarginsF(window->frameMargins()) : QMarginsF();
             if (!frame.isNull()) {
                 // Until now the window stood where its frame should be.
                 const QPoint frameTopLeft = m_window->geometry().topLeft();

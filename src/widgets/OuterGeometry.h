@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSizeF>
 #include <QObject>
 #include <QSize>
 
@@ -30,17 +31,21 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void learnFrame(QMargins frame);
+    void learnFrame(QMarginsF frame);
     void placeFrame(QPoint frameTopLeft);
     void applyLimits();
     void keepNormalState();
-    QSize frameSize() const
+    QSizeF frameSize() const
     {
         return {m_frame.left() + m_frame.right(), m_frame.top() + m_frame.bottom()};
     }
+    // The client size inside an outer size: at a scale where the frame is a fraction of a logical
+    // pixel, the client takes the whole logical pixels left, so the outer size is never more
+    // than asked.
+    QSize clientFor(QSize outer) const;
 
     QWidget *m_window;
-    QMargins m_frame;
+    QMarginsF m_frame;
     bool m_frameKnown = false;
     QSize m_minimum;
     QSize m_maximum;

@@ -97,6 +97,24 @@ wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x640+397+192 ||
 echo "maximising the editor: undone"
 stop_app
 
+# At a desktop scale of 2 the launcher is twice as large as at 1, frame included: exactly as wide;
+# as tall to the device pixel the frame allows (openbox's is 25 device pixels high, an odd number,
+# and the client area is whole logical pixels).
+write_settings "Scaled Tales" "${three[@]}"
+(cd "$work" && QT_SCALE_FACTOR=2 exec ./folionix >"$work/app.log" 2>&1) &
+app=$!
+scaled=$(find_window '^Scaled Tales$') || fail "waited for the launcher at scale 2"
+twice() {
+    local g w h x y
+    g=$(outer_geometry "$1")
+    echo "$g"
+    IFS='x+' read -r w h x y <<<"$g"
+    [ "$w" = 772 ] && [ "$h" -ge 419 ] && [ "$h" -le 420 ]
+}
+wait_until "$E2E_DEADLINE" twice "$scaled" || fail "at scale 2 the launcher is not 772 x 420 (twice 386 x 210): $WAIT_SAW"
+stop_app
+echo "scale 2: twice the size"
+
 # A message box at start-up, before the launcher: centred on the 1280 x 1024 screen by its frame.
 # The caption is empty, and the title bar then shows nothing at all.
 write_settings "" "Manuscript1="

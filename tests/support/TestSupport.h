@@ -102,7 +102,7 @@ inline void silenceOffscreenSizeHintWarnings()
 inline QRect outerGeometry(QWidget *window)
 {
     if (QGuiApplication::platformName() == QLatin1String("windows"))
-        return window->geometry().marginsAdded(platform::expectedFrameMargins(window->windowHandle()));
+        return window->geometry().marginsAdded(platform::expectedFrameMargins(window->windowHandle()).toMargins());
     return window->frameGeometry();
 }
 
