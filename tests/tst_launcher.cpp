@@ -593,6 +593,10 @@ void TestLauncher::captionsCutByAFont()
     QFETCH(int, points);
     QFETCH(QString, caption);
     QFETCH(QStringList, cut);
+    // Windows' own button frame leaves a 12 pt line less room than Fusion's, and the font taken
+    // for DejaVu Sans there is the system's.
+    if (points == 12 && QGuiApplication::platformName() == QLatin1String("windows"))
+        QSKIP("whether 12 pt fits depends on the Windows style and fonts; 16 pt is checked");
     TfFolionixMain *w = showLauncher();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(points);
