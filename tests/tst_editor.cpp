@@ -26,6 +26,8 @@
 #include <QToolButton>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace folionix;
 using test::MessageBoxWatcher;
@@ -294,7 +296,13 @@ void TestEditor::layoutFitsEveryFont()
     QFETCH(int, size);
     QFETCH(bool, bold);
     writeSettingsFile(QStringLiteral("[UserFormSettings]\nFontSize=%1\nFontBold=%2\n").arg(size).arg(int(bold)).toUtf8());
-    openEditor();
+    TfCustomSettings *editor = openEditor();
+    // Nothing to scroll sideways while the window is narrower than the screen, also when the
+    // contents scroll down.
+    auto *scroll = control<QScrollArea>("scroll");
+    const QSize room = editor->screen()->availableGeometry().size();
+    if (editor->frameGeometry().width() < room.width())
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     QWidget *panel = control("Panel1");
     const QList<QWidget *> controls = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {

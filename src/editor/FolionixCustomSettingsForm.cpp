@@ -461,8 +461,14 @@ void TfCustomSettings::applyFont(const QFont &font)
     m_layout->apply();
     m_content->resize(m_layout->size());
     QSize outer = OuterSize + (m_layout->size() - m_layout->declaredSize());
-    if (const QScreen *screen = this->screen())
-        outer = outer.boundedTo(screen->availableGeometry().size());
+    if (const QScreen *screen = this->screen()) {
+        const QSize room = screen->availableGeometry().size();
+        // Taller than the screen, the contents scroll down: the window widens by the scroll bar
+        // while the screen has room, so that nothing needs scrolling sideways.
+        if (outer.height() > room.height())
+            outer.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        outer = outer.boundedTo(room);
+    }
     m_outer->resize(outer);
 }
 
