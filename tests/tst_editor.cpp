@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 
 using namespace folionix;
 using test::MessageBoxWatcher;
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void realColourDialogIsWired();
     void shortcutOpensOneModalEditor();
     void f1OpensHelp();
+    void fontThatCutsCaptionsIsSaid();
     void screenReadersTellFieldsApart();
     void manuscriptMarks_data();
     void manuscriptMarks();
@@ -858,6 +860,49 @@ void TestEditor::shortcutOpensOneModalEditor()
         QVERIFY(!qobject_cast<TfCustomSettings *>(w));
     QVERIFY(!QFile::exists(SettingsFilePath()));
     QCOMPARE(launcher.windowTitle(), QStringLiteral("Replace this"));
+}
+
+// The launcher keeps its layout at any font; the font chooser says which of its captions, those
+// typed in the editor and Info, a font would cut.
+void TestEditor::fontThatCutsCaptionsIsSaid()
+{
+    writeSettingsFile("[UserFormSettings]\nButton1=Fog &Bell\nManuscript1=a.pdf\nFontName=DejaVu Sans\nFontSize=8\n");
+    // English quotes and lists, whatever the machine's language.
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+    TfFolionixMain launcher;
+    launcher.show();
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    QStringList said;
+    m_boxes->onOtherModal = [&](QWidget *modal) {
+        auto *editor = qobject_cast<TfCustomSettings *>(modal);
+        if (!editor)
+            return;
+        editor->findChild<QLineEdit *>("edtMs2BtnCaption")->setText(QString(60, u'W'));
+        QTimer::singleShot(0, editor, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            auto *size = dialog->findChild<QSpinBox *>("size");
+            auto *label = dialog->findChild<QLabel *>("said");
+            for (const int points : {8, 12, 16, 8}) {
+                size->setValue(points);
+                said << (label->isVisibleTo(dialog) ? label->text() : QString());
+            }
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        QTest::mouseClick(editor->findChild<QPushButton *>("btnFont"), Qt::LeftButton);
+        editor->close();
+    };
+    QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+    const QString longCaption = QStringLiteral("\u201C") + QString(60, u'W') + QStringLiteral("\u201D");
+    QCOMPARE(said, (QStringList{
+                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
+                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
+                       QStringLiteral("In this font the launcher's buttons cut \u201CFog Bell\u201D, ") + longCaption +
+                           QStringLiteral(", and \u201CInfo\u201D."),
+                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
+                   }));
 }
 
 void TestEditor::f1OpensHelp()

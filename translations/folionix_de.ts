@@ -411,6 +411,10 @@ The editor shows its own starting values. “Assign Settings and Close” keeps 
 
 Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ behält jede Einstellung, die Sie hier nicht ändern, und speichert erst, wenn sich die Datei lesen lässt.</translation>
     </message>
+    <message>
+        <source>In this font the launcher&apos;s buttons cut %1.</source>
+        <translation>In dieser Schrift schneiden die Schaltflächen des Programms %1 ab.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::TfFolionixMain</name>

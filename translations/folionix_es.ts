@@ -411,6 +411,10 @@ The editor shows its own starting values. “Assign Settings and Close” keeps 
 
 El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva cada ajuste que no cambie aquí y solo guarda cuando el archivo se pueda leer.</translation>
     </message>
+    <message>
+        <source>In this font the launcher&apos;s buttons cut %1.</source>
+        <translation>Con esta fuente, los botones del programa cortan %1.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::TfFolionixMain</name>

@@ -411,6 +411,10 @@ The editor shows its own starting values. “Assign Settings and Close” keeps 
 
 L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fermer&#xa0;» conserve chaque réglage que vous ne modifiez pas ici, et n&apos;enregistre que lorsque le fichier peut être lu.</translation>
     </message>
+    <message>
+        <source>In this font the launcher&apos;s buttons cut %1.</source>
+        <translation>Dans cette police, les boutons du programme coupent %1.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::TfFolionixMain</name>

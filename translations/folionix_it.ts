@@ -411,6 +411,10 @@ The editor shows its own starting values. “Assign Settings and Close” keeps 
 
 L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogni impostazione che non cambiate qui, e salva solo quando il file si può leggere.</translation>
     </message>
+    <message>
+        <source>In this font the launcher&apos;s buttons cut %1.</source>
+        <translation>Con questo carattere i pulsanti del programma tagliano %1.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::TfFolionixMain</name>

@@ -411,6 +411,10 @@ The editor shows its own starting values. “Assign Settings and Close” keeps 
 
 De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke instelling die u hier niet wijzigt, en slaat pas op zodra het bestand kan worden gelezen.</translation>
     </message>
+    <message>
+        <source>In this font the launcher&apos;s buttons cut %1.</source>
+        <translation>In dit lettertype snijden de knoppen van het programma %1 af.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::TfFolionixMain</name>

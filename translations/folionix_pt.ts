@@ -411,6 +411,10 @@ The editor shows its own starting values. “Assign Settings and Close” keeps 
 
 O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém cada configuração que você não mudar aqui e só salva quando o arquivo puder ser lido.</translation>
     </message>
+    <message>
+        <source>In this font the launcher&apos;s buttons cut %1.</source>
+        <translation>Com esta fonte, os botões do programa cortam %1.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::TfFolionixMain</name>

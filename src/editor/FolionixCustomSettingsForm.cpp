@@ -401,7 +401,10 @@ void TfCustomSettings::btnFormColorClick()
 void TfCustomSettings::btnFontClick()
 {
     const QColor current = platform::paintColor(m_fontColor);
-    const auto chosen = widgets::chooseFont({font(), current}, this);
+    widgets::FontCheck check;
+    if (m_captionsCut)
+        check = [this](const QFont &font) { return captionsCutSaying(font); };
+    const auto chosen = widgets::chooseFont({font(), current}, this, check);
     if (!chosen || (chosen->font == font() && chosen->color == current))
         return;
     // An unchanged colour keeps its name (a desktop colour stays one).
@@ -409,6 +412,22 @@ void TfCustomSettings::btnFontClick()
         setFontColor(platform::storedColor(chosen->color));
     applyFont(chosen->font);
     m_keptFontSize.reset();
+}
+
+// The launcher's layout is fixed; the author is told which captions a font would not fit.
+QString TfCustomSettings::captionsCutSaying(const QFont &font) const
+{
+    QStringList captions;
+    for (const SettingKey &key : SettingKeys) {
+        if (key.name.startsWith(QLatin1String("Button")))
+            captions << fieldText(key);
+    }
+    QStringList quoted;
+    for (const QString &caption : m_captionsCut(font, captions))
+        quoted << locale().quoteString(caption);
+    if (quoted.isEmpty())
+        return {};
+    return tr("In this font the launcher's buttons cut %1.").arg(locale().createSeparatedList(quoted));
 }
 
 void TfCustomSettings::pumniHelpClick()
@@ -472,9 +491,10 @@ void TfCustomSettings::applyFont(const QFont &font)
     m_outer->resize(outer);
 }
 
-void ShowCustomSettings(std::function<void()> applyToLauncher)
+void ShowCustomSettings(std::function<void()> applyToLauncher, TfCustomSettings::CaptionsCut captionsCut)
 {
     TfCustomSettings editor(std::move(applyToLauncher));
+    editor.setCaptionsCut(std::move(captionsCut));
     editor.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(&editor, &TfCustomSettings::closed, &loop, &QEventLoop::quit);

@@ -38,6 +38,11 @@ public:
                               QWidget *parent = nullptr);
     ~TfCustomSettings() override;
 
+    // Which of the given captions the launcher's buttons would cut in a font: the font chooser
+    // says so under its sample.
+    using CaptionsCut = std::function<QStringList(const QFont &font, const QStringList &captions)>;
+    void setCaptionsCut(CaptionsCut captionsCut) { m_captionsCut = std::move(captionsCut); }
+
     TColor formColor() const { return m_formColor; }
     TColor fontColor() const { return m_fontColor; }
 
@@ -73,10 +78,12 @@ private:
     void placeInScrollArea();
     QWidget *field(const SettingKey &key) const;
     QString fieldText(const SettingKey &key) const;
+    QString captionsCutSaying(const QFont &font) const;
     void setFieldText(const SettingKey &key, const QString &text);
 
     std::unique_ptr<Ui::TfCustomSettings> ui;
     std::function<void()> m_applyToLauncher;
+    CaptionsCut m_captionsCut;
     widgets::OuterGeometry *m_outer = nullptr;
     QWidget *m_content = nullptr;
     std::unique_ptr<ScaledLayout> m_layout;
@@ -98,6 +105,7 @@ void OpenHelpDocument();
 
 // Opens a fresh editor, modal over the whole application, and returns when it has closed; the
 // editor is gone by then, whichever way it closed.
-void ShowCustomSettings(std::function<void()> applyToLauncher);
+void ShowCustomSettings(std::function<void()> applyToLauncher,
+                        TfCustomSettings::CaptionsCut captionsCut = {});
 
 } // namespace folionix

@@ -265,7 +265,8 @@ void TfFolionixMain::btnInfoClick()
 
 void TfFolionixMain::mniOpenSettingsClick()
 {
-    ShowCustomSettings([this] { SetUserProperties(); });
+    ShowCustomSettings([this] { SetUserProperties(); },
+                       [this](const QFont &font, const QStringList &captions) { return captionsCutBy(font, captions); });
 }
 
 void TfFolionixMain::pumniHelpClick()
