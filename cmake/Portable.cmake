@@ -6,8 +6,11 @@ include(GNUInstallDirs)
 
 # DT_RPATH, unlike DT_RUNPATH, also serves the libraries the bundled ones load, and plugins.
 # install-menu-entry reads the caption with folionix-caption, so both lie beside folionix.
+# The build's programs are linked with that run path already: left to CMake, the build's run path
+# is padded with ':' to make room for the installed one, and each empty entry means the folder
+# the program is started in.
 foreach(program folionix folionix-caption)
-    set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/lib" BUILD_WITH_INSTALL_RPATH OFF)
+    set_target_properties(${program} PROPERTIES INSTALL_RPATH "$ORIGIN/lib" BUILD_WITH_INSTALL_RPATH ON)
     target_link_options(${program} PRIVATE "LINKER:--disable-new-dtags")
 endforeach()
 
