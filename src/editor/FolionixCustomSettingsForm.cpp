@@ -5,6 +5,7 @@
 #include "widgets/Choosers.h"
 #include "widgets/Dialogs.h"
 #include "widgets/HandOver.h"
+#include "widgets/LongTextFields.h"
 #include "widgets/OuterGeometry.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -144,12 +145,13 @@ QString TfCustomSettings::fieldText(const SettingKey &key) const
 
 void TfCustomSettings::setFieldText(const SettingKey &key, const QString &text)
 {
+    // Values of megabytes are set without Qt laying them out whole first; a long value shows
+    // its beginning.
     QWidget *input = field(key);
-    if (auto *edit = qobject_cast<QLineEdit *>(input)) {
-        edit->setText(text);
-        edit->setCursorPosition(0); // a long value shows its beginning
-    } else if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
-        memo->setPlainText(text);
+    if (auto *edit = qobject_cast<widgets::LongLineEdit *>(input))
+        edit->setWholeText(text);
+    else if (auto *memo = qobject_cast<widgets::LongPlainTextEdit *>(input))
+        memo->setWholeText(text);
 }
 
 void TfCustomSettings::showEvent(QShowEvent *event)

@@ -1,0 +1,828 @@
+#include "widgets/LongTextFields.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <QToolButton>
+
+#include <memory>
+#include <utility>
+
+namespace folionix::widgets {
+
+namespace {
+
+// Characters laid out around the first one shown: more than the widest field shows.
+constexpr int SliceLength = 1024;
+// A paragraph longer than this keeps its layout between changes.
+constexpr int LongParagraphLength = 10000;
+// What an input method is told of the text around the cursor, each side.
+constexpr int SurroundingLength = 512;
+// Qt's own margins inside a line edit's contents (QLineEditPrivate).
+constexpr int HorizontalMargin = 2;
+constexpr int VerticalMargin = 1;
+
+// Where a move by words stops, as QTextLayout::SkipWords has it in a line edit.
+bool isWordSeparator(QChar c)
+{
+    static const QString separators = QStringLiteral(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\");
+    return separators.contains(c);
+}
+
+int nextWord(const QString &text, int at)
+{
+    const int length = int(text.size());
+    if (at >= length)
+        return at;
+    if (isWordSeparator(text.at(at))) {
+        while (at < length && isWordSeparator(text.at(at)))
+            ++at;
+    } else {
+        while (at < length && !text.at(at).isSpace() && !isWordSeparator(text.at(at)))
+            ++at;
+    }
+    while (at < length && text.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+int previousWord(const QString &text, int at)
+{
+    while (at > 0 && text.at(at - 1).isSpace())
+        --at;
+    if (at > 0 && isWordSeparator(text.at(at - 1))) {
+        while (at > 0 && isWordSeparator(text.at(at - 1)))
+            --at;
+    } else {
+        while (at > 0 && !text.at(at - 1).isSpace() && !isWordSeparator(text.at(at - 1)))
+            --at;
+    }
+    return at;
+}
+
+// One character as the reader sees it (a letter with its accents, a surrogate pair), found in a
+// few characters around the position rather than in the whole text.
+int nextCharacter(const QString &text, int at)
+{
+    const int end = int(qMin(text.size(), qsizetype(at) + 64));
+    if (at >= end)
+        return at;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).mid(at, end - at));
+    const qsizetype next = finder.toNextBoundary();
+    return next > 0 ? at + int(next) : end;
+}
+
+int previousCharacter(const QString &text, int at)
+{
+    const int start = qMax(0, at - 64);
+    if (at <= start)
+        return at;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).mid(start, at - start));
+    finder.toEnd();
+    const qsizetype previous = finder.toPreviousBoundary();
+    return previous >= 0 ? start + int(previous) : start;
+}
+
+// Never start a slice between the halves of a surrogate pair.
+int characterStart(const QString &text, int at)
+{
+    if (at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
+        return at - 1;
+    return at;
+}
+
+// To assistive technology the field is the text field it was: named by its label, holding its
+// whole text, never the password field that Qt's "no echo" mode would make it.
+class LongLineAccessible : public QAccessibleWidget {
+public:
+    explicit LongLineAccessible(LongLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+
+private:
+    LongLineEdit *edit() const { return static_cast<LongLineEdit *>(widget()); }
+};
+
+QAccessibleInterface *longLineAccessible(const QString &, QObject *object)
+{
+    auto *edit = qobject_cast<LongLineEdit *>(object);
+    return edit && edit->isLong() ? new LongLineAccessible(edit) : nullptr;
+}
+
+} // namespace
+
+LongLineEdit::LongLineEdit(QWidget *parent) : QLineEdit(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(longLineAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // Qt tells an edit (textEdited) just before the change it makes (textChanged).
+    connect(this, &QLineEdit::textEdited, this, [this] { m_edited = true; });
+    connect(this, &QLineEdit::textChanged, this, &LongLineEdit::textChangedTo);
+    // Whatever moves the cursor (Home, End, Select All, a program) brings it into view.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+        if (m_long)
+            showCursor();
+    });
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (m_long)
+            update();
+    });
+}
+
+void LongLineEdit::setWholeText(const QString &text)
+{
+    // Into "no echo" first, while the text is still short, so Qt never lays out the long one.
+    if (text.size() > LongLineLength)
+        setLong(true);
+    setText(text);
+    setCursorPosition(0);
+    m_first = 0;
+}
+
+void LongLineEdit::textChangedTo()
+{
+    const bool edited = std::exchange(m_edited, false);
+    // A text set from outside starts a new history, as in Qt.
+    if (!m_editing) {
+        m_undo.clear();
+        m_redo.clear();
+    }
+    const QString now = text();
+    const qsizetype length = now.size();
+    if (!m_long && length > LongLineLength) {
+        setLong(true);
+        // Qt's history ends here; the edit that made the text long is still one to undo.
+        if (edited) {
+            const QString &before = m_shortText;
+            const qsizetype shorter = qMin(before.size(), length);
+            qsizetype start = 0, end = 0;
+            while (start < shorter && before.at(start) == now.at(start))
+                ++start;
+            while (end < shorter - start && before.at(before.size() - 1 - end) == now.at(length - 1 - end))
+                ++end;
+            m_undo.push_back(Edit{int(start), before.mid(start, before.size() - start - end),
+                                  now.mid(start, length - start - end), false});
+        }
+    } else if (m_long && length <= LongLineLength / 2 && !m_editing) {
+        // Back to Qt's own display for a short text set from outside; never in the middle of
+        // this class's own edit, undo or redo, whose history may still lead into a long text.
+        setLong(false);
+    } else if (m_long && !m_editing) {
+        forgetQtHistory();
+    }
+    // What an edit in Qt's hands started from, should it make the text long.
+    m_shortText = m_long ? QString() : now;
+}
+
+void LongLineEdit::setLong(bool on)
+{
+    if (on == m_long)
+        return;
+    m_long = on;
+    const Qt::InputMethodHints hints = inputMethodHints();
+    setEchoMode(on ? QLineEdit::NoEcho : QLineEdit::Normal);
+    setInputMethodHints(hints);
+    setAttribute(Qt::WA_InputMethodEnabled, !isReadOnly());
+    m_first = 0;
+    if (on)
+        forgetQtHistory();
+    else {
+        m_undo.clear();
+        m_redo.clear();
+    }
+    // Qt may have described the field already; it is described again, as what it is now.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    update();
+}
+
+// In "no echo" mode Qt's Undo clears the whole field, and its history holds a command for every
+// character removed: neither is kept. Setting the same text again empties it.
+void LongLineEdit::forgetQtHistory()
+{
+    const int cursor = cursorPosition();
+    const int at = anchor();
+    const bool editing = m_editing;
+    m_editing = true;
+    QLineEdit::setText(text());
+    if (at != cursor)
+        setSelection(at, cursor - at);
+    else
+        setCursorPosition(cursor);
+    m_editing = editing;
+}
+
+int LongLineEdit::anchor() const
+{
+    if (!hasSelectedText())
+        return cursorPosition();
+    const int start = selectionStart();
+    return cursorPosition() == start ? selectionEnd() : start;
+}
+
+void LongLineEdit::replace(int at, int length, const QString &with, bool typed)
+{
+    if (isReadOnly() || (length == 0 && with.isEmpty()))
+        return;
+    const QString removed = text().mid(at, length);
+    // Typing on is one step to undo, as in Qt.
+    Edit *last = m_undo.empty() ? nullptr : &m_undo.back();
+    if (typed && last && last->typed && removed.isEmpty() && last->at + last->inserted.size() == at)
+        last->inserted += with;
+    else
+        m_undo.push_back(Edit{at, removed, with, typed});
+    m_redo.clear();
+
+    m_editing = true;
+    if (length > 0)
+        setSelection(at, length);
+    else
+        setCursorPosition(at);
+    insert(with); // Qt's insert replaces the selection
+    m_editing = false;
+    forgetQtHistory();
+}
+
+void LongLineEdit::replaceSelection(const QString &with, bool typed)
+{
+    if (hasSelectedText())
+        replace(selectionStart(), int(selectedText().size()), with, typed);
+    else
+        replace(cursorPosition(), 0, with, typed);
+}
+
+void LongLineEdit::undo()
+{
+    if (m_undo.empty() || isReadOnly())
+        return;
+    Edit edit = m_undo.back();
+    m_undo.pop_back();
+    m_editing = true;
+    setSelection(int(edit.at), int(edit.inserted.size()));
+    insert(edit.removed);
+    if (!edit.removed.isEmpty())
+        setSelection(int(edit.at), int(edit.removed.size()));
+    m_editing = false;
+    forgetQtHistory();
+    edit.typed = false;
+    m_redo.push_back(std::move(edit));
+}
+
+void LongLineEdit::redo()
+{
+    if (m_redo.empty() || isReadOnly())
+        return;
+    Edit edit = m_redo.back();
+    m_redo.pop_back();
+    m_editing = true;
+    setSelection(int(edit.at), int(edit.removed.size()));
+    insert(edit.inserted);
+    m_editing = false;
+    forgetQtHistory();
+    m_undo.push_back(std::move(edit));
+}
+
+void LongLineEdit::copy() const
+{
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void LongLineEdit::paste(bool selection)
+{
+    const QString pasted = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    if (!pasted.isEmpty() || hasSelectedText())
+        replaceSelection(pasted);
+}
+
+void LongLineEdit::moveTo(int position, bool mark)
+{
+    if (mark) {
+        const int from = anchor();
+        setSelection(from, position - from);
+    } else {
+        setCursorPosition(position);
+    }
+}
+
+// The keys whose work in Qt needs the layout Qt no longer makes, or that change the text.
+bool LongLineEdit::handleKey(QKeyEvent *event)
+{
+    // No copy of the text is held across an edit: Qt would then copy all of it to change it.
+    const int cursor = cursorPosition();
+    const bool selected = hasSelectedText();
+    if (event == QKeySequence::Undo) {
+        undo();
+    } else if (event == QKeySequence::Redo) {
+        redo();
+    } else if (event == QKeySequence::Copy) {
+        copy();
+    } else if (event == QKeySequence::Cut) {
+        if (!isReadOnly() && selected) {
+            copy();
+            replaceSelection(QString());
+        }
+    } else if (event == QKeySequence::Paste) {
+        paste(false);
+    } else if (event == QKeySequence::Delete) {
+        if (selected)
+            replaceSelection(QString());
+        else
+            replace(cursor, nextCharacter(text(), cursor) - cursor, QString());
+    } else if (event == QKeySequence::DeleteEndOfWord || event == QKeySequence::DeleteStartOfWord) {
+        if (!selected)
+            moveTo(event == QKeySequence::DeleteEndOfWord ? nextWord(text(), cursor) : previousWord(text(), cursor), true);
+        replaceSelection(QString());
+    } else if (event == QKeySequence::DeleteEndOfLine) {
+        setSelection(cursor, int(text().size()) - cursor);
+        copy();
+        replaceSelection(QString());
+    } else if (event == QKeySequence::DeleteCompleteLine) {
+        selectAll();
+        copy();
+        replaceSelection(QString());
+    } else if (event == QKeySequence::MoveToNextChar) {
+        moveTo(selected ? selectionEnd() : nextCharacter(text(), cursor), false);
+    } else if (event == QKeySequence::MoveToPreviousChar) {
+        moveTo(selected ? selectionStart() : previousCharacter(text(), cursor), false);
+    } else if (event == QKeySequence::SelectNextChar) {
+        moveTo(nextCharacter(text(), cursor), true);
+    } else if (event == QKeySequence::SelectPreviousChar) {
+        moveTo(previousCharacter(text(), cursor), true);
+    } else if (event == QKeySequence::MoveToNextWord) {
+        moveTo(nextWord(text(), cursor), false);
+    } else if (event == QKeySequence::MoveToPreviousWord) {
+        moveTo(previousWord(text(), cursor), false);
+    } else if (event == QKeySequence::SelectNextWord) {
+        moveTo(nextWord(text(), cursor), true);
+    } else if (event == QKeySequence::SelectPreviousWord) {
+        moveTo(previousWord(text(), cursor), true);
+    } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
+        // One code point back, as Qt's backspace takes an accent off its letter.
+        if (selected)
+            replaceSelection(QString());
+        else if (cursor > 0) {
+            const int length = cursor > 1 && text().at(cursor - 1).isLowSurrogate() ? 2 : 1;
+            replace(cursor - length, length, QString());
+        }
+    } else {
+        const QString typed = event->text();
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        const bool command = modifiers == Qt::ControlModifier ||
+                             modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+        // What Qt would type: also an emoji (a surrogate pair), a joiner, a private character.
+        const bool character = !typed.isEmpty() &&
+            (typed.at(0).isPrint() || typed.at(0).category() == QChar::Other_Format ||
+             typed.at(0).category() == QChar::Other_PrivateUse ||
+             (typed.at(0).isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate()));
+        if (!character || command)
+            return false; // Home, End, Select All, Enter and the rest are Qt's
+        replaceSelection(typed, true);
+    }
+    event->accept();
+    return true;
+}
+
+void LongLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_long || !handleKey(event))
+        QLineEdit::keyPressEvent(event);
+    if (m_long)
+        showCursor();
+}
+
+void LongLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // What is being composed is not shown; what the input method commits is typed.
+    if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+        if (event->replacementLength() > 0) {
+            const int at = qBound(0, cursorPosition() + event->replacementStart(), int(text().size()));
+            replace(at, qMin(event->replacementLength(), int(text().size()) - at), event->commitString());
+        } else {
+            replaceSelection(event->commitString(), true);
+        }
+    }
+    event->accept();
+}
+
+QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (!m_long)
+        return QLineEdit::inputMethodQuery(query);
+    // Around the cursor only: an input method has no use for megabytes.
+    const QString all = text();
+    const int cursor = cursorPosition();
+    const int from = characterStart(all, qMax(0, cursor - SurroundingLength));
+    switch (query) {
+    case Qt::ImCursorRectangle:
+        return cursorRectangle();
+    case Qt::ImAnchorRectangle:
+        return cursorRectangle();
+    case Qt::ImSurroundingText:
+        return all.mid(from, cursor - from + SurroundingLength);
+    case Qt::ImCursorPosition:
+        return cursor - from;
+    case Qt::ImAnchorPosition:
+        return anchor() - from;
+    case Qt::ImTextBeforeCursor:
+        return all.mid(from, cursor - from);
+    case Qt::ImTextAfterCursor:
+        return all.mid(cursor, SurroundingLength);
+    default:
+        return QLineEdit::inputMethodQuery(query);
+    }
+}
+
+// Where the text is drawn, as Qt's line edit places it: inside the frame, the text margins and
+// the icons of its actions.
+QRect LongLineEdit::lineRect() const
+{
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    for (const QToolButton *button : findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!button->isVisibleTo(this))
+            continue;
+        if (button->geometry().center().x() < width() / 2)
+            r.setLeft(qMax(r.left(), button->geometry().right() + 1));
+        else
+            r.setRight(qMin(r.right(), button->geometry().left() - 1));
+    }
+    const int height = fontMetrics().height();
+    const int top = r.y() + (r.height() - height + 1) / 2;
+    return QRect(r.x() + HorizontalMargin, qMax(r.y() + VerticalMargin - 1, top),
+                 r.width() - 2 * HorizontalMargin, height);
+}
+
+void LongLineEdit::layoutSlice(QTextLayout &layout, int from) const
+{
+    QString shown = text().mid(from, SliceLength);
+    // As Qt shows them: control characters and separators as spaces, not boxes.
+    for (QChar &c : shown) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
+            c = u' ';
+    }
+    layout.setText(shown);
+    layout.setFont(font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setTextDirection(layoutDirection());
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+}
+
+// As Qt scrolls a line edit: a cursor that leaves on the left stands at the left edge, one that
+// leaves on the right at the right edge, and the end of the text never leaves space behind it.
+void LongLineEdit::scrollToCursor()
+{
+    const QString all = text();
+    const int cursor = cursorPosition();
+    const int size = int(all.size());
+    const qreal room = lineRect().width() - style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    m_first = characterStart(all, qBound(0, m_first, cursor));
+    QTextLayout slice;
+    layoutSlice(slice, m_first);
+    const int sliceEnd = m_first + int(slice.text().size());
+    const bool fits = cursor <= sliceEnd && slice.lineAt(0).cursorToX(cursor - m_first) <= room;
+    const bool toEnd = sliceEnd == size && m_first > 0 && slice.lineAt(0).naturalTextWidth() < room;
+    if (fits && !toEnd)
+        return;
+    // The cursor at the right edge (or the end of the text there): the first character is the
+    // one that leaves it in the room.
+    const int right = toEnd && fits ? size : cursor;
+    const int from = characterStart(all, qMax(0, right - SliceLength));
+    QTextLayout back;
+    layoutSlice(back, from);
+    const QTextLine line = back.lineAt(0);
+    const qreal edge = line.cursorToX(right - from) - room;
+    int first = line.xToCursor(qMax<qreal>(0, edge), QTextLine::CursorBetweenCharacters);
+    if (line.cursorToX(first) < edge)
+        first = back.nextCursorPosition(first);
+    m_first = characterStart(all, qMin(cursor, from + first));
+}
+
+int LongLineEdit::positionAt(qreal x) const
+{
+    QTextLayout slice;
+    layoutSlice(slice, m_first);
+    return m_first + slice.lineAt(0).xToCursor(x - lineRect().x());
+}
+
+QRect LongLineEdit::cursorRectangle() const
+{
+    QTextLayout slice;
+    layoutSlice(slice, m_first);
+    const int at = qBound(0, cursorPosition() - m_first, int(slice.text().size()));
+    const QRect line = lineRect();
+    const int x = line.x() + qRound(slice.lineAt(0).cursorToX(at));
+    return QRect(x, line.y(), style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) + 1, line.height());
+}
+
+void LongLineEdit::showCursor()
+{
+    m_cursorOn = true;
+    if (hasFocus())
+        m_blink.start(qMax(1, QApplication::cursorFlashTime() / 2), this);
+    update();
+}
+
+void LongLineEdit::paintEvent(QPaintEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+
+    scrollToCursor();
+    const QRect line = lineRect();
+    painter.setClipRect(style()->subElementRect(QStyle::SE_LineEditContents, &panel, this));
+    QTextLayout slice;
+    layoutSlice(slice, m_first);
+    const int shown = int(slice.text().size());
+    QList<QTextLayout::FormatRange> selections;
+    if (hasSelectedText()) {
+        const int start = qBound(0, selectionStart() - m_first, shown);
+        const int end = qBound(0, selectionEnd() - m_first, shown);
+        if (end > start) {
+            QTextLayout::FormatRange range;
+            range.start = start;
+            range.length = end - start;
+            range.format.setBackground(palette().brush(QPalette::Highlight));
+            range.format.setForeground(palette().brush(QPalette::HighlightedText));
+            selections << range;
+        }
+    }
+    const QTextLine first = slice.lineAt(0);
+    const QPointF topLeft(line.x(), line.y() - (first.ascent() - fontMetrics().ascent()));
+    painter.setPen(palette().color(QPalette::Text));
+    slice.draw(&painter, topLeft, selections, line);
+    const int cursor = cursorPosition() - m_first;
+    if (hasFocus() && m_cursorOn && !isReadOnly() && cursor >= 0 && cursor <= shown)
+        slice.drawCursor(&painter, topLeft, cursor, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+}
+
+void LongLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_long || event->button() != Qt::LeftButton) {
+        if (!m_long)
+            QLineEdit::mousePressEvent(event);
+        return;
+    }
+    moveTo(positionAt(event->position().x()), event->modifiers().testFlag(Qt::ShiftModifier));
+    m_selecting = true;
+    event->accept();
+}
+
+void LongLineEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::mouseMoveEvent(event);
+        return;
+    }
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
+        return;
+    // Past either edge the selection goes on a character at a time, and the field scrolls.
+    const QRect line = lineRect();
+    const qreal x = event->position().x();
+    int position = positionAt(qBound<qreal>(line.left(), x, line.right()));
+    if (x > line.right())
+        position = nextCharacter(text(), position);
+    else if (x < line.left())
+        position = previousCharacter(text(), position);
+    moveTo(position, true);
+}
+
+void LongLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    m_selecting = false;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::LeftButton && clipboard->supportsSelection() && hasSelectedText())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        moveTo(positionAt(event->position().x()), false);
+        paste(true);
+    }
+}
+
+void LongLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!m_long || event->button() != Qt::LeftButton) {
+        if (!m_long)
+            QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The word under the pointer, as Qt selects it.
+    const QString all = text();
+    const int at = positionAt(event->position().x());
+    const int start = previousWord(all, nextWord(all, at));
+    int end = nextWord(all, start);
+    while (end > at && all.at(end - 1).isSpace())
+        --end;
+    setSelection(start, end - start);
+}
+
+void LongLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::contextMenuEvent(event);
+        return;
+    }
+    // Qt's menu, with the items whose work Qt no longer does right here doing this field's.
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    const bool editable = !isReadOnly();
+    const auto rewire = [&](const char *name, bool enabled, auto work) {
+        if (QAction *action = menu->findChild<QAction *>(QLatin1String(name))) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, work);
+            action->setEnabled(enabled);
+        }
+    };
+    rewire("edit-undo", editable && !m_undo.empty(), [this] { undo(); });
+    rewire("edit-redo", editable && !m_redo.empty(), [this] { redo(); });
+    rewire("edit-cut", editable && hasSelectedText(), [this] {
+        copy();
+        replaceSelection(QString());
+    });
+    rewire("edit-copy", hasSelectedText(), [this] { copy(); });
+    rewire("edit-paste", editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(false); });
+    rewire("edit-delete", editable && hasSelectedText(), [this] { replaceSelection(QString()); });
+    menu->exec(event->globalPos());
+}
+
+void LongLineEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    setCursorPosition(positionAt(event->position().x()));
+}
+
+void LongLineEdit::dropEvent(QDropEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const int at = positionAt(event->position().x());
+    replace(at, 0, event->mimeData()->text());
+    setFocus(Qt::MouseFocusReason);
+    event->acceptProposedAction();
+}
+
+void LongLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    if (m_long)
+        showCursor();
+}
+
+void LongLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    m_blink.stop();
+    QLineEdit::focusOutEvent(event);
+}
+
+void LongLineEdit::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_blink.timerId()) {
+        QLineEdit::timerEvent(event);
+        return;
+    }
+    m_cursorOn = !m_cursorOn;
+    update(cursorRectangle());
+}
+
+namespace {
+
+// The longest stretch of the text with nowhere to break a line.
+qsizetype longestRun(QStringView text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype longest = 0, last = 0;
+    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
+        longest = qMax(longest, at - last);
+        last = at;
+    }
+    return qMax(longest, text.size() - last);
+}
+
+bool hasLongRun(const QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.length() > LongRunLength && longestRun(block.text()) >= LongRunLength)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+LongPlainTextEdit::LongPlainTextEdit(QWidget *parent)
+    : QPlainTextEdit(parent), m_wrap(wordWrapMode())
+{
+    // Before Qt lays out the changed text, so that it is laid out once, in the right way.
+    connect(document(), &QTextDocument::contentsChange, this, &LongPlainTextEdit::contentsChangedAt);
+}
+
+void LongPlainTextEdit::setWholeText(const QString &text)
+{
+    const bool anywhere = longestRun(text) >= LongRunLength;
+    if (anywhere)
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    setPlainText(text);
+    // Word wrapping comes back only on the new text: laid out again that way, the old one's run
+    // would take half a minute.
+    if (!anywhere && wordWrapMode() != m_wrap)
+        setWordWrapMode(m_wrap);
+}
+
+void LongPlainTextEdit::contentsChangedAt(int from, int, int added)
+{
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock last = document()->findBlock(from + added);
+    // A long paragraph keeps its layout: without it Qt analyses the whole paragraph again for
+    // every cursor position it asks for (several each key press).
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block.length() > LongParagraphLength)
+            block.layout()->setCacheEnabled(true);
+        if (block == last)
+            break;
+    }
+    const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere && m_wrap != QTextOption::WrapAnywhere;
+    if (anywhere) {
+        // The long run may be gone: the whole text is looked at, a few milliseconds a megabyte.
+        if (!hasLongRun(document()))
+            setWordWrapMode(m_wrap);
+        return;
+    }
+    // Only a run through the change can be new; it shows within LongRunLength of it.
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        if (block.length() > LongRunLength) {
+            const QString text = block.text();
+            const qsizetype start = qMax(0, from - block.position() - int(LongRunLength));
+            const qsizetype end = qMin(text.size(), from + added - block.position() + LongRunLength);
+            if (start < end && longestRun(QStringView(text).mid(start, end - start)) >= LongRunLength) {
+                setWordWrapMode(QTextOption::WrapAnywhere);
+                return;
+            }
+        }
+        if (block == last)
+            break;
+    }
+}
+
+} // namespace folionix::widgets
