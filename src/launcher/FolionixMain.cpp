@@ -19,6 +19,7 @@
 
 #include <QMenu>
 #include <QShowEvent>
+#include <QTimer>
 
 namespace folionix {
 
@@ -57,7 +58,6 @@ TfFolionixMain::TfFolionixMain(QWidget *parent)
                            ui->btnManuscript4, ui->btnManuscript5, ui->btnManuscript6};
 
     widgets::useMinimisableTitleBar(this);
-    setWindowIcon(widgets::artIcon(widgets::Art::Book));
     m_outer = new widgets::OuterGeometry(this);
     m_outer->resize(QSize(OuterWidth, MaxOuterHeight));
     setFormColor(clCream);
@@ -150,6 +150,9 @@ void TfFolionixMain::SetFormConstraints()
 void TfFolionixMain::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous()) {
+        // The window manager works out the frame while the settings are applied.
+        if (!m_shownBefore)
+            m_outer->requestFrame();
         widgets::guarded([this] { FormShow(); });
         if (!m_shownBefore) {
             m_shownBefore = true;
@@ -164,6 +167,17 @@ void TfFolionixMain::showEvent(QShowEvent *event)
         }
     }
     QWidget::showEvent(event);
+}
+
+void TfFolionixMain::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // The window icon is drawn at four sizes for the window manager, 2 ms at start-up: it
+    // follows the first frame instead of holding it up.
+    if (!m_iconSet) {
+        m_iconSet = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(widgets::artIcon(widgets::Art::Book)); });
+    }
 }
 
 void TfFolionixMain::FormShow()

@@ -51,6 +51,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void SetButtons(qint32 count, const TSettingsFile &ini);
@@ -78,6 +79,7 @@ private:
     QString m_caption; // whole, as stored; the title bar shows it shortened
     TColor m_formColor = clCream;
     bool m_shownBefore = false;
+    bool m_iconSet = false;
 };
 
 // The one launcher window, set while it exists.

@@ -12,4 +12,9 @@ namespace folionix::platform {
 // a frame of 1 device pixel is half a logical one.
 QMarginsF expectedFrameMargins(QWindow *window);
 
+// Asks for that frame now, without waiting for the answer, so that it comes while the program
+// goes on preparing the window; expectedFrameMargins then finds it. Nothing where the desktop
+// cannot say.
+void requestFrameMargins(QWindow *window);
+
 } // namespace folionix::platform

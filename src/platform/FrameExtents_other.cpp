@@ -8,4 +8,6 @@ QMarginsF expectedFrameMargins(QWindow *)
     return {};
 }
 
+void requestFrameMargins(QWindow *) {}
+
 } // namespace folionix::platform

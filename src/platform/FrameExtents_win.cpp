@@ -6,6 +6,9 @@
 
 namespace folionix::platform {
 
+// Windows computes the frame at once; there is nothing to ask ahead.
+void requestFrameMargins(QWindow *) {}
+
 // Windows draws the frame itself, from the window's style: the window rectangle that the
 // system makes around a client area, as soon as the native window exists.
 QMarginsF expectedFrameMargins(QWindow *window)

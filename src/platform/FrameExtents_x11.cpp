@@ -58,24 +58,27 @@ std::optional<QMargins> readExtents(xcb_connection_t *connection, xcb_window_t w
     return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3])); // left, right, top, bottom
 }
 
-} // namespace
-
-QMarginsF expectedFrameMargins(QWindow *window)
+// Only on the X11 platform itself (the offscreen one answers the same interface).
+xcb_connection_t *x11Connection()
 {
-    // Only on the X11 platform itself (the offscreen one answers the same interface).
     const auto *x11 = qGuiApp && QGuiApplication::platformName() == QLatin1String("xcb")
                           ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                           : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    if (!connection || !window)
-        return {};
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Set on a window whose frame has been asked for.
+constexpr char FrameRequested[] = "folionixFrameRequested";
+
+// Sends _NET_REQUEST_FRAME_EXTENTS for the window; false where the window manager takes none.
+bool sendRequest(xcb_connection_t *connection, QWindow *window)
+{
     const auto id = xcb_window_t(window->winId());
     const auto geometry =
         owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
     const xcb_atom_t request = internAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
     if (!geometry || !rootSupports(connection, geometry->root, request))
-        return {};
+        return false;
 
     xcb_client_message_event_t message;
     std::memset(&message, 0, sizeof message);
@@ -87,6 +90,28 @@ QMarginsF expectedFrameMargins(QWindow *window)
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
+    window->setProperty(FrameRequested, true);
+    return true;
+}
+
+} // namespace
+
+void requestFrameMargins(QWindow *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (connection && window && !window->property(FrameRequested).toBool())
+        sendRequest(connection, window);
+}
+
+QMarginsF expectedFrameMargins(QWindow *window)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window)
+        return {};
+    if (!window->property(FrameRequested).toBool() && !sendRequest(connection, window))
+        return {};
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t extents = internAtom(connection, "_NET_FRAME_EXTENTS");
 
     // The window manager answers by setting the property; give it a moment, not more.
     QElapsedTimer clock;

@@ -49,6 +49,12 @@ void OuterGeometry::applyLimits()
         m_window->setMaximumSize(clientFor(m_maximum));
 }
 
+void OuterGeometry::requestFrame()
+{
+    if (!m_frameKnown)
+        platform::requestFrameMargins(m_window->windowHandle());
+}
+
 void OuterGeometry::centreOnScreen()
 {
     m_placed = true;

@@ -26,6 +26,9 @@ public:
     // Centres the frame on the window's screen. Call it when the window is first shown, before
     // it appears on the screen.
     void centreOnScreen();
+    // Asks the desktop for the frame now, so that centreOnScreen finds the answer waiting; call
+    // it as the window is being shown, before preparing its contents.
+    void requestFrame();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -44,6 +44,15 @@ eval "$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{print "cx="$4} /Absol
 # Painted once the window has drawn itself: wait for the colours, not for a time.
 wait_until "$E2E_DEADLINE" pixel_is $((cx + 10)) $((cy + 10)) "#102040" ||
     fail "waited for the background #102040 at the window's corner; saw $WAIT_SAW"
+# The window icon comes just after the first frame, at the sizes Qt gives the window manager.
+icon_sizes() {
+    local sizes
+    sizes=$(xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]* x [0-9]*\)).*/\1/p' | tr '\n' ',')
+    echo "${sizes:-none}"
+    [ "$sizes" = "16 x 16,32 x 32,64 x 64,128 x 128," ]
+}
+wait_until "$E2E_DEADLINE" icon_sizes "$wid" ||
+    fail "waited for the window icon at 16, 32, 64 and 128 px; saw: $WAIT_SAW"
 # On this dark window the link line is drawn in white.
 wait_until "$E2E_DEADLINE" area_has_colour "281x13+$((cx + 8))+$((cy + 144))" "#FFFFFF" ||
     fail "waited for white in the link line; its colours: $WAIT_SAW"
