@@ -109,6 +109,8 @@ twice() {
     g=$(outer_geometry "$1")
     echo "$g"
     IFS='x+' read -r w h x y <<<"$g"
+    # Openbox's frame is an odd number of device pixels high, so the client, whole logical pixels,
+    # leaves the height one device pixel short of twice, never over it.
     [ "$w" = 772 ] && [ "$h" -ge 419 ] && [ "$h" -le 420 ]
 }
 wait_until "$E2E_DEADLINE" twice "$scaled" || fail "at scale 2 the launcher is not 772 x 420 (twice 386 x 210): $WAIT_SAW"
