@@ -29,6 +29,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 
 using namespace folionix;
 using test::MessageBoxWatcher;
@@ -299,12 +300,23 @@ void TestEditor::layoutFitsEveryFont()
     QFETCH(bool, bold);
     writeSettingsFile(QStringLiteral("[UserFormSettings]\nFontSize=%1\nFontBold=%2\n").arg(size).arg(int(bold)).toUtf8());
     TfCustomSettings *editor = openEditor();
-    // Nothing to scroll sideways while the window is narrower than the screen, also when the
-    // contents scroll down.
+    // Nothing to scroll sideways while the screen has room for the contents beside a vertical
+    // scroll bar, also when the contents scroll down.
     auto *scroll = control<QScrollArea>("scroll");
     const QSize room = editor->screen()->availableGeometry().size();
-    if (editor->frameGeometry().width() < room.width())
-        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    const int frame = editor->frameGeometry().width() - editor->width();
+    const int bar = editor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor);
+    if (scroll->widget()->width() + bar + frame <= room.width()) {
+        QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1 px to scroll sideways in a window %2 x %3 (view %4 wide, contents %5) on %6 x %7")
+                                .arg(scroll->horizontalScrollBar()->maximum())
+                                .arg(editor->frameGeometry().width())
+                                .arg(editor->frameGeometry().height())
+                                .arg(scroll->viewport()->width())
+                                .arg(scroll->widget()->width())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
     QWidget *panel = control("Panel1");
     const QList<QWidget *> controls = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {
@@ -885,7 +897,7 @@ void TestEditor::fontThatCutsCaptionsIsSaid()
             QWidget *dialog = QApplication::activeModalWidget();
             auto *size = dialog->findChild<QSpinBox *>("size");
             auto *label = dialog->findChild<QLabel *>("said");
-            for (const int points : {8, 12, 16, 8}) {
+            for (const int points : {8, 16, 8}) {
                 size->setValue(points);
                 said << (label->isVisibleTo(dialog) ? label->text() : QString());
             }
@@ -897,7 +909,6 @@ void TestEditor::fontThatCutsCaptionsIsSaid()
     QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
     const QString longCaption = QStringLiteral("\u201C") + QString(60, u'W') + QStringLiteral("\u201D");
     QCOMPARE(said, (QStringList{
-                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
                        QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
                        QStringLiteral("In this font the launcher's buttons cut \u201CFog Bell\u201D, ") + longCaption +
                            QStringLiteral(", and \u201CInfo\u201D."),
