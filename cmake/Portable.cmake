@@ -1,6 +1,6 @@
 # `cmake --install` lays out a folder an author can ship as it is: the program with its settings
 # file, the demo manuscripts and help, the Qt libraries and plugins it needs in lib/ and plugins/
-# (found through a relative run path and qt.conf). CPack packs it as a
+# (found through a relative run path and qt.conf), and their licence notices in licences/. CPack packs it as a
 # .tar.gz (scripts/package).
 include(GNUInstallDirs)
 
@@ -55,6 +55,14 @@ install(CODE "
     foreach(library IN LISTS libraries)
         file(INSTALL \"\${library}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/lib\" FOLLOW_SYMLINK_CHAIN)
     endforeach()
+    # licences/: Folionix's licence and the copyright file of the Debian package of each library
+    # and plugin just installed, so the notices follow what ships.
+    execute_process(COMMAND bash \"${CMAKE_SOURCE_DIR}/scripts/licences\" linux
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" \${libraries} ${FOLIONIX_PLUGIN_FILES}
+                    RESULT_VARIABLE status)
+    if(status)
+        message(FATAL_ERROR \"scripts/licences could not gather the licence notices (see above)\")
+    endif()
 ")
 
 set(CPACK_GENERATOR TGZ)
