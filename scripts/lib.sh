@@ -27,7 +27,8 @@ build_folionix() {
 }
 
 # Cross-building for Windows and running the result: mingw-w64 with posix threads, and Wine.
-FOLIONIX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine fonts-wine)
+# osslsigncode signs folionix.exe when the author has a certificate (scripts/package windows).
+FOLIONIX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine fonts-wine osslsigncode)
 
 folionix_cache() {
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/folionix
@@ -135,4 +136,19 @@ wine_prefix() {
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
         wineserver -w
     fi
+}
+
+# Signs a Windows program in place with Authenticode (SHA-256): sign_windows_exe <program.exe>
+# <certificate.pfx> <file holding its password> [RFC 3161 timestamp server URL]. Without a
+# timestamp the signature holds only while the certificate is valid; with one, for good.
+sign_windows_exe() {
+    local exe=$1 pfx=$2 password_file=$3 timestamp=${4:-} timestamping=()
+    [ -f "$pfx" ] || { echo "sign: no certificate at $pfx" >&2; return 1; }
+    [ -f "$password_file" ] || { echo "sign: no password file at $password_file" >&2; return 1; }
+    [ -z "$timestamp" ] || timestamping=(-ts "$timestamp")
+    rm -f "$exe.signed"
+    osslsigncode sign -pkcs12 "$pfx" -readpass "$password_file" -h sha256 \
+        -n Folionix "${timestamping[@]}" -in "$exe" -out "$exe.signed" >/dev/null ||
+        { rm -f "$exe.signed"; echo "sign: osslsigncode could not sign $exe" >&2; return 1; }
+    mv "$exe.signed" "$exe"
 }
