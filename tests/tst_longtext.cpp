@@ -1,6 +1,7 @@
 #include "widgets/LongTextFields.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
@@ -102,6 +103,8 @@ private Q_SLOTS:
     void lineModeAtTheLimit_data();
     void lineModeAtTheLimit();
     void lineWholeText();
+    void lineSeenByScreenReaders_data();
+    void lineSeenByScreenReaders();
     void lineTextChangedOncePerEdit();
     void lineWholeCharacters_data();
     void lineWholeCharacters();
@@ -250,6 +253,28 @@ void TestLongText::lineModeAtTheLimit()
     QCOMPARE(edit->isLong(), isLong);
     COMPARE_TEXT(edit->text(), lineText(size) + typed);
     QCOMPARE(edit->cursorPosition(), int(size + typed.size()));
+}
+
+void TestLongText::lineSeenByScreenReaders_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("exactly the limit") << LongLineLength;
+    QTest::newRow("one over") << LongLineLength + 1;
+}
+
+// Whether or not Qt's display is switched off, a screen reader meets an editable text field
+// holding the whole text, never the password field Qt's "no echo" mode would make of it.
+void TestLongText::lineSeenByScreenReaders()
+{
+    QFETCH(qsizetype, size);
+    const auto edit = lineEdit(lineText(size));
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(edit.get());
+    QVERIFY(field);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QVERIFY(field->state().editable);
+    QVERIFY(!field->state().readOnly);
+    QVERIFY(!field->state().passwordEdit);
+    COMPARE_TEXT(field->text(QAccessible::Value), lineText(size));
 }
 
 void TestLongText::lineWholeText()
