@@ -187,6 +187,11 @@ void TestLongText::lineEditing_data()
         addKey(events, QKeySequence::Paste);
         row("copy, paste") << n << QString() << events << text + QStringLiteral("mma") << int(n + 3) << QStringLiteral("mma");
 
+        startOver(events, {QKeySequence::MoveToEndOfLine});
+        addKey(events, QKeySequence::SelectPreviousChar, 5);
+        addKey(events, QKeySequence::Cut);
+        row("cut") << n << QString() << events << start + QStringLiteral(" alpha beta.") << int(n - 5) << QStringLiteral("gamma");
+
         startOver(events, {QKeySequence::MoveToStartOfLine, QKeySequence::Paste});
         row("paste at the start") << n << QStringLiteral("pasted") << events << QStringLiteral("pasted") + text << 6 << QString();
 
