@@ -187,6 +187,12 @@ void TestLongText::lineEditing_data()
         addKey(events, QKeySequence::Paste);
         row("copy, paste") << n << QString() << events << text + QStringLiteral("mma") << int(n + 3) << QStringLiteral("mma");
 
+        // Letters typed one after another are undone together, as in Qt's own field.
+        startOver(events, {QKeySequence::MoveToEndOfLine});
+        events.addKeyClicks(QStringLiteral("xyz"));
+        addKey(events, QKeySequence::Undo);
+        row("undo a word typed") << n << QString() << events << text << int(n) << QString();
+
         startOver(events, {QKeySequence::MoveToEndOfLine});
         addKey(events, QKeySequence::SelectPreviousChar, 5);
         addKey(events, QKeySequence::Cut);

@@ -187,8 +187,12 @@ void LongLineEdit::textChangedTo()
                 ++start;
             while (end < shorter - start && before.at(before.size() - 1 - end) == now.at(length - 1 - end))
                 ++end;
-            m_undo.push_back(Edit{int(start), before.mid(start, before.size() - start - end),
-                                  now.mid(start, length - start - end), false});
+            // One character typed over the limit goes on with what is typed next, as one undo.
+            const QString removed = before.mid(start, before.size() - start - end);
+            const QString inserted = now.mid(start, length - start - end);
+            const bool typed = removed.isEmpty() &&
+                               (inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
+            m_undo.push_back(Edit{int(start), removed, inserted, typed});
         }
     } else if (m_long && length <= LongLineLength / 2 && !m_editing) {
         // Back to Qt's own display for a short text set from outside; never in the middle of
