@@ -14,6 +14,7 @@
 #include "editor/FontSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
+#include "settings/ShownText.h"
 #include "ui_FolionixMain.h"
 
 
@@ -188,7 +189,7 @@ void TfFolionixMain::FormShow()
 void TfFolionixMain::setCaption(const QString &caption)
 {
     m_caption = caption;
-    widgets::setWindowCaption(this, caption);
+    widgets::setWindowCaption(this, shownText(caption));
 }
 
 QString TfFolionixMain::caption() const
@@ -210,12 +211,12 @@ void TfFolionixMain::SetUserProperties()
     const TSettingsFile ini(SettingsFilePath());
     const QString &s = SettingsSection;
     setCaption(ini.ReadText(s, QStringLiteral("FormCaption"), caption()));
-    ui->lblemailAuthor->setText(widgets::shownText(
+    ui->lblemailAuthor->setText(shownText(
         ini.ReadText(s, QStringLiteral("LabelCaption"), ui->lblemailAuthor->text())));
     ui->lblemailAuthor->setAccessibleName(plainCaption(ui->lblemailAuthor->text()));
     for (int number = 1; number <= ManuscriptCount; ++number) {
         QPushButton *button = manuscriptButton(number);
-        button->setText(widgets::shownText(ini.ReadText(s, buttonKey(number), button->text())));
+        button->setText(shownText(ini.ReadText(s, buttonKey(number), button->text())));
     }
     setFormColor(
         TextToColor(ini.ReadText(s, QStringLiteral("FormColor"), QStringLiteral("clCream"))));
@@ -239,7 +240,7 @@ void TfFolionixMain::SetButtons(qint32 count, const TSettingsFile &ini)
     for (QPushButton *button : m_manuscriptButtons)
         button->hide();
     for (int number = 1; number <= ManuscriptCount && number <= count; ++number) {
-        manuscriptButton(number)->setText(widgets::shownText(GetManuscriptCaption(number, ini)));
+        manuscriptButton(number)->setText(shownText(GetManuscriptCaption(number, ini)));
         manuscriptButton(number)->show();
     }
     if (count >= 1 && count <= ManuscriptCount) {

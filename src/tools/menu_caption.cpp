@@ -5,6 +5,7 @@
 // 2 on a wrong call or when the caption could not be written.
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
+#include "settings/ShownText.h"
 
 #include <QCoreApplication>
 
@@ -12,20 +13,6 @@
 
 namespace folionix {
 namespace {
-
-// The window title's cut (widgets::shownText, which needs Qt Gui): at most this many UTF-16 units,
-// never half a character, and an ellipsis where it cut.
-constexpr qsizetype MaxTitleLength = 1000;
-
-QString titleText(const QString &caption)
-{
-    if (caption.size() <= MaxTitleLength)
-        return caption;
-    qsizetype cut = MaxTitleLength;
-    if (caption.at(cut - 1).isHighSurrogate())
-        --cut;
-    return caption.left(cut) + QChar(0x2026);
-}
 
 // A menu item has one line: each line break (CR LF counts as one) and every other control
 // character becomes a space, and the blanks around the name, which no menu shows, go.
@@ -54,7 +41,7 @@ int printCaption(const QString &settingsPath)
         return 1;
     }
     const QString name =
-        oneLine(titleText(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString())));
+        oneLine(shownText(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString())));
     if (name.isEmpty())
         return 1;
     const QByteArray utf8 = name.toUtf8() + '\n';

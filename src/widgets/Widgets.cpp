@@ -43,20 +43,10 @@ void setTextColor(QWidget *widget, quint32 storedColor)
     widget->setPalette(palette);
 }
 
-QString shownText(const QString &text)
-{
-    if (text.size() <= MaxShownLength)
-        return text;
-    qsizetype cut = MaxShownLength;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut; // never half a character
-    return text.left(cut) + QChar(0x2026);
-}
-
 void setWindowCaption(QWidget *window, const QString &caption)
 {
     // A zero-width space is a title that shows nothing.
-    const QString title = caption.isEmpty() ? QString(QChar(0x200B)) : shownText(caption);
+    const QString title = caption.isEmpty() ? QString(QChar(0x200B)) : caption;
     window->setWindowTitle(QString(title).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 

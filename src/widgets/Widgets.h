@@ -27,12 +27,6 @@ QAction *addHiddenShortcut(QMenu *menu, QWidget *window, const QString &objectNa
 // The colour of every text the widget and its children draw with the inherited font.
 void setTextColor(QWidget *widget, quint32 storedColor);
 
-// Text as shown in a caption, a title or on a button: no window is wide enough for more than a
-// few hundred characters, and a window system refuses megabytes (X11 drops the connection), so
-// longer text is cut with an ellipsis. What is stored stays whole.
-inline constexpr qsizetype MaxShownLength = 1000;
-QString shownText(const QString &text);
-
 // The window's controls that Tab reaches, in the order it reaches them.
 QList<QWidget *> tabStops(QWidget *window);
 
@@ -51,8 +45,9 @@ private:
     bool m_shown = false;
 };
 
-// The window's caption, shown as it is: an empty caption gives an empty title bar (Qt would
-// show the program's name instead), and "[*]" is no placeholder.
+// The window's caption, shown as it is (cut beforehand where it may be long: shownText): an empty
+// caption gives an empty title bar (Qt would show the program's name instead), and "[*]" is no
+// placeholder.
 void setWindowCaption(QWidget *window, const QString &caption);
 
 } // namespace folionix::widgets
