@@ -26,16 +26,28 @@ QString fittedCaption(const QString &caption, const QFontMetrics &metrics, int w
     return metrics.elidedText(line, Qt::ElideRight, width, Qt::TextShowMnemonic);
 }
 
+namespace {
+
+// Where the style draws a button's caption: inside its frame, beside its icon.
+QRect captionArea(const QPushButton &button, const QStyleOptionButton &option)
+{
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const int iconRoom = option.icon.isNull() ? 0 : option.iconSize.width() + 4;
+    return contents.adjusted(0, 0, -(iconRoom + 4), 0);
+}
+
+} // namespace
+
 bool captionFits(const QPushButton &button, const QString &caption, const QFont &font)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.rect = QRect(QPoint(), button.size());
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    const QRect area = captionArea(button, option);
     const QFontMetrics metrics(font);
-    const int iconRoom = button.icon().isNull() ? 0 : button.iconSize().width() + 4;
-    return metrics.height() <= contents.height() &&
-           metrics.horizontalAdvance(plainCaption(caption)) <= contents.width() - iconRoom - 4;
+    return metrics.height() <= area.height() && metrics.horizontalAdvance(plainCaption(caption)) <= area.width();
 }
 
 void CaptionButton::paintEvent(QPaintEvent *)
@@ -43,9 +55,7 @@ void CaptionButton::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const int iconRoom = option.icon.isNull() ? 0 : option.iconSize.width() + 4;
-    option.text = fittedCaption(text(), fontMetrics(), contents.width() - iconRoom - 4);
+    option.text = fittedCaption(text(), fontMetrics(), captionArea(*this, option).width());
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
