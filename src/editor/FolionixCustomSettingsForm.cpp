@@ -420,10 +420,8 @@ void TfCustomSettings::btnFontClick()
 QString TfCustomSettings::captionsCutSaying(const QFont &font) const
 {
     QStringList captions;
-    for (const SettingKey &key : SettingKeys) {
-        if (key.name.startsWith(QLatin1String("Button")))
-            captions << fieldText(key);
-    }
+    for (int number = 1; number <= ManuscriptCount; ++number)
+        captions << m_manuscripts->caption(number)->text();
     QStringList quoted;
     for (const QString &caption : m_captionsCut(font, captions))
         quoted << locale().quoteString(caption);
