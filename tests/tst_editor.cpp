@@ -892,7 +892,7 @@ void TestEditor::fontThatCutsCaptionsIsSaid()
         auto *editor = qobject_cast<TfCustomSettings *>(modal);
         if (!editor)
             return;
-        editor->findChild<QLineEdit *>("edtMs2BtnCaption")->setText(QString(60, u'W'));
+        editor->findChild<QLineEdit *>("edtMs6BtnCaption")->setText(QString(60, u'W'));
         QTimer::singleShot(0, editor, [&] {
             QWidget *dialog = QApplication::activeModalWidget();
             auto *size = dialog->findChild<QSpinBox *>("size");
