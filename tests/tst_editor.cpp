@@ -3,6 +3,7 @@
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "editor/FolionixCustomSettingsForm.h"
+#include "settings/ReaderPage.h"
 #include "settings/SettingsKeys.h"
 #include "support/FaultSupport.h"
 #include "support/TestSupport.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void badColourKeepsEveryText();
     void failingApplyKeepsEditorOpen();
     void assignUpdatesLauncherAtOnce();
+    void readerPageFollowsEverySave();
     void previewTouchesOnlyWhatItShould();
     void cancelledDialogsChangeNothing();
     void realColourDialogIsWired();
@@ -145,6 +147,7 @@ void TestEditor::cleanupTestCase()
 void TestEditor::init()
 {
     test::removeSettingsFile();
+    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
     m_boxes = std::make_unique<MessageBoxWatcher>();
     m_applied = 0;
     m_opened.clear();
@@ -160,6 +163,7 @@ void TestEditor::cleanup()
     widgets::setFontChooser({});
     QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
     test::removeSettingsFile();
+    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
 }
 
 TfCustomSettings *TestEditor::openEditor(bool activate)
@@ -757,6 +761,51 @@ void TestEditor::assignUpdatesLauncherAtOnce()
     QCOMPARE(launcher.outerHeight(), 306);
     QCOMPARE(launcher.pos(), topLeft);
     QVERIFY(!m_editor->isVisible());
+}
+
+// Each save writes the page for readers without the program beside the settings, from what was
+// saved; a page of that name the program did not write is kept and named once.
+void TestEditor::readerPageFollowsEverySave()
+{
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    const QString page = ReaderPagePathFor(SettingsFilePath());
+    auto pageBytes = [&] {
+        QFile file(page);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no page)");
+    };
+    auto saveCaption = [&](const QString &caption) {
+        openEditor();
+        control<QLineEdit>("edtFormCaption")->setText(caption);
+        assign();
+        QVERIFY(!m_editor->isVisible());
+    };
+
+    saveCaption(QStringLiteral("First <Tales>"));
+    QVERIFY2(pageBytes().contains("<h1>First &lt;Tales&gt;</h1>"), pageBytes().constData());
+    QVERIFY(IsOwnReaderPage(pageBytes()));
+    saveCaption(QStringLiteral("Second"));
+    QVERIFY2(pageBytes().contains("<h1>Second</h1>"), pageBytes().constData());
+    QCOMPARE(pageBytes(), ReaderPageBytes(TSettingsFile(SettingsFilePath())));
+    QVERIFY(m_boxes->texts().isEmpty());
+
+    const QByteArray authors = "<!DOCTYPE html><title>My own page</title>\n";
+    {
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(authors);
+    }
+    saveCaption(QStringLiteral("Third"));
+    saveCaption(QStringLiteral("Fourth"));
+    QCOMPARE(TSettingsFile(SettingsFilePath()).ReadText(SettingsSection, QStringLiteral("FormCaption"), {}),
+             QStringLiteral("Fourth"));
+    QCOMPARE(pageBytes(), authors);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("The settings are saved. Beside them, %1 was not written by this program (or "
+                                        "was changed since), so it is left as it is and does not show these settings. "
+                                        "Rename or remove it, and the next save writes the page for readers without "
+                                        "the program there.")
+                             .arg(QDir::toNativeSeparators(page))});
+    QCOMPARE(m_applied, 4);
 }
 
 void TestEditor::previewTouchesOnlyWhatItShould()

@@ -12,6 +12,7 @@
 #include "platform/SystemColors.h"
 #include "widgets/Widgets.h"
 #include "editor/FontSettings.h"
+#include "settings/ReaderPage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "ui_FolionixCustomSettingsForm.h"
@@ -281,11 +282,36 @@ void TfCustomSettings::SaveUserSettings()
     auto saved = qScopeGuard([this] { m_saving = false; });
     ini.Update(SettingsSection, [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); });
     m_opened.recordSaved(ini, mine);
+    writeReaderPage(ini);
     if (!overwritten.isEmpty()) {
         widgets::showInformation(
             tr("Another copy of the program saved the settings after this editor opened, and it "
                "had changed these settings too. Your values have replaced its values:\n\n%1")
                 .arg(settingNames(overwritten)));
+    }
+}
+
+// The page for readers without the program follows every save. A failure there is told, but
+// the settings are saved and the editor closes as after any save.
+void TfCustomSettings::writeReaderPage(const TSettingsFile &ini)
+{
+    // A page of that name the author keeps is named once a run, not at every save.
+    static QStringList toldAbout;
+    const QString page = ReaderPagePathFor(ini.path());
+    try {
+        if (WriteReaderPage(ini) == ReaderPageResult::NotOurs && !toldAbout.contains(page)) {
+            toldAbout << page;
+            widgets::showInformation(
+                tr("The settings are saved. Beside them, %1 was not written by this program (or was "
+                   "changed since), so it is left as it is and does not show these settings. Rename "
+                   "or remove it, and the next save writes the page for readers without the program "
+                   "there.")
+                    .arg(QDir::toNativeSeparators(page)));
+        }
+    } catch (const EIniFileException &error) {
+        widgets::reportError(tr("The settings are saved, but the page for readers without the "
+                                "program is not:\n\n%1")
+                                 .arg(QString::fromStdString(error.what())));
     }
 }
 

@@ -68,6 +68,7 @@ private:
 
     void LoadUserSettings();
     void SaveUserSettings();
+    void writeReaderPage(const TSettingsFile &ini);
     // The 24 keys as the editor holds them now, in the order they are written.
     OpenedSettings::KeyValues currentValues() const;
     QString settingNames(const QStringList &keys) const;

@@ -11,8 +11,6 @@ namespace folionix {
 
 class TSettingsFile;
 
-using widgets::MaxFontPointSize;
-inline constexpr int MaxFaceNameLength = 31;
 
 // The four style flags the settings hold, in the order they are read and written, each with
 // the property of the font it stands for.

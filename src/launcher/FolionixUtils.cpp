@@ -5,21 +5,9 @@
 #include "platform/SystemColors.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
+#include "settings/ShownText.h"
 
 namespace folionix {
-
-namespace {
-
-bool isBlankValue(const QString &value)
-{
-    for (const QChar c : value) {
-        if (c.unicode() > 32)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 qint32 GetManuscriptCount()
 {

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/FileReasons.h"
 #include "settings/HexDigit.h"
 
 #include "platform/FileStore.h"
@@ -88,8 +89,6 @@ bool SettingsFileExists()
     return platform::isRegularFile(SettingsFilePath());
 }
 
-namespace {
-
 using platform::FileError;
 
 // Why a file that is there could not be read, for the author.
@@ -136,7 +135,6 @@ QString writeReason(const platform::FileFailure &failure)
     }
 }
 
-} // namespace
 
 struct TSettingsFile::Contents {
     State state = State::Missing;

@@ -50,6 +50,12 @@ inline constexpr std::array<SettingKey, 24> SettingKeys = {{
     {QLatin1String("FontStrikeout"), KeyForm::Flag, QLatin1String()},
 }};
 
+// The largest point size the font dialog offers and the windows show: larger ones stall text
+// layout and mean nothing in windows this small. A face name longer than the font dialog's 31
+// characters is cut there.
+inline constexpr int MaxFontPointSize = 144;
+inline constexpr int MaxFaceNameLength = 31;
+
 inline QString buttonKey(int number)
 {
     return QStringLiteral("Button%1").arg(number);

@@ -12,4 +12,25 @@ QString shownText(const QString &text)
     return text.left(cut) + QChar(0x2026);
 }
 
+QString plainCaption(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+bool isBlankValue(const QString &value)
+{
+    for (const QChar c : value) {
+        if (c.unicode() > 32)
+            return false;
+    }
+    return true;
+}
+
 } // namespace folionix

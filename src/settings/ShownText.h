@@ -11,4 +11,10 @@ namespace folionix {
 inline constexpr qsizetype MaxShownLength = 1000;
 QString shownText(const QString &text);
 
+// The caption as the reader sees it: "&" access keys removed, "&&" as one "&".
+QString plainCaption(const QString &caption);
+
+// A stored value that holds nothing but blanks and control characters names nothing.
+bool isBlankValue(const QString &value);
+
 } // namespace folionix

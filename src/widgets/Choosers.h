@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/SettingsKeys.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -10,9 +12,7 @@ class QWidget;
 
 namespace folionix::widgets {
 
-// The largest point size the font dialog offers and the windows show: larger ones stall text
-// layout and mean nothing in windows this small.
-inline constexpr int MaxFontPointSize = 144;
+using folionix::MaxFontPointSize;
 
 struct FontChoice {
     QFont font;

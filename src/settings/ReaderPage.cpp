@@ -1,0 +1,413 @@
+#include "settings/ReaderPage.h"
+
+#include "settings/Colors.h"
+#include "settings/FileReasons.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+#include "settings/ShownText.h"
+
+#include "platform/FileStore.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <array>
+#include <cstring>
+
+namespace folionix {
+
+namespace {
+
+const QByteArray MarkStart = QByteArrayLiteral("<!-- folionix-page sha256=");
+const QByteArray MarkEnd = QByteArrayLiteral(" -->");
+
+// A page that grew from a settings file at its largest, every character escaped, stays below
+// this; a larger file of that name is none of ours and is not read whole.
+constexpr qint64 MaxPageSize = qint64(1) << 30;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("folionix", text);
+}
+
+// Code points HTML does not allow in a document (controls, noncharacters) and halves of
+// characters (a name's undecodable byte is held as one) become U+FFFD.
+bool allowedInHtml(char32_t c)
+{
+    if (c == u'\t' || c == u'\n' || c == u'\r')
+        return true;
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0xD800 && c <= 0xDFFF))
+        return false;
+    return !((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE);
+}
+
+template<typename Each> void forEachCodePoint(const QString &text, Each each)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            each(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            ++i;
+        } else {
+            each(char32_t(c.unicode()));
+        }
+    }
+}
+
+// Text for an element's content or a quoted attribute value: shows as written, never as markup.
+QString html(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    forEachCodePoint(text, [&](char32_t c) {
+        switch (c) {
+        case u'&': out += QLatin1String("&amp;"); return;
+        case u'<': out += QLatin1String("&lt;"); return;
+        case u'>': out += QLatin1String("&gt;"); return;
+        case u'"': out += QLatin1String("&quot;"); return;
+        case u'\'': out += QLatin1String("&#39;"); return;
+        default: break;
+        }
+        if (!allowedInHtml(c))
+            c = 0xFFFD;
+        if (QChar::requiresSurrogates(c)) {
+            out += QChar(QChar::highSurrogate(c));
+            out += QChar(QChar::lowSurrogate(c));
+        } else {
+            out += QChar(char16_t(c));
+        }
+    });
+    return out;
+}
+
+bool isHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Percent-encodes every byte a URL may not hold as it is. keepEscapes leaves an author's "%20"
+// as it stands (an address); a file's name is all literal, so its "%" is encoded too.
+QString percentEncoded(const QByteArray &bytes, const char *alsoKept, bool keepEscapes)
+{
+    static const QByteArray unreserved =
+        QByteArrayLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~");
+    QString out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char b = bytes.at(i);
+        const bool escape = keepEscapes && b == '%' && i + 2 < bytes.size() &&
+                            isHex(bytes.at(i + 1)) && isHex(bytes.at(i + 2));
+        if (escape || unreserved.contains(b) || (b != 0 && std::strchr(alsoKept, b)))
+            out += QLatin1Char(b);
+        else
+            out += QStringLiteral("%%1").arg(uchar(b), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+// An address as the author wrote it, with what no URL may hold encoded.
+QString addressUrl(const QString &address)
+{
+    return percentEncoded(address.toUtf8(), "!#$&'()*+,/:;=?@[]", true);
+}
+
+// A path of '/'-separated names, each name's bytes encoded.
+QString pathUrl(const QString &path)
+{
+    return percentEncoded(path.toUtf8(), "!$&'()*+,;=:@/", false);
+}
+
+bool hasScheme(const QString &text, const QRegularExpression &schemes)
+{
+    return schemes.match(text).hasMatch();
+}
+
+// Where a manuscript's link leads. Web addresses stay addresses; a name with any other scheme
+// ("javascript:") is a file name here, as it is for the launcher when that file is there, so the
+// page can never run it. A full path names the author's own computer (file:); every other name
+// is relative to the folder, where the page lies.
+QString manuscriptUrl(const QString &name)
+{
+    static const QRegularExpression web(QStringLiteral("^(https?|mailto):"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    if (hasScheme(name, web))
+        return addressUrl(name);
+    QString path = name;
+    path.replace(u'\\', u'/');
+    if (drive.match(name).hasMatch())
+        return QLatin1String("file:///") + pathUrl(path);
+    if (path.startsWith(QLatin1String("//")))
+        return QLatin1String("file:") + pathUrl(path);
+    if (path.startsWith(u'/'))
+        return QLatin1String("file://") + pathUrl(path);
+    const QString url = pathUrl(path);
+    // A colon before the first '/' would read as a scheme.
+    const qsizetype colon = url.indexOf(u':'), slash = url.indexOf(u'/');
+    return colon >= 0 && (slash < 0 || colon < slash) ? QLatin1String("./") + url : url;
+}
+
+// The link line's address, by the launcher's rule: mailto:, http: and https: as they are, any
+// other text an e-mail address.
+QString linkUrl(const QString &value)
+{
+    static const QRegularExpression passed(QStringLiteral("^(mailto|https?):"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return addressUrl(hasScheme(value, passed) ? value : QLatin1String("mailto:") + value);
+}
+
+// A name inside a quoted CSS string: everything but letters, digits, '-', '_' and spaces is
+// escaped, so no quote, backslash or "</style" can end the string or the style sheet.
+QString cssString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    forEachCodePoint(text, [&](char32_t c) {
+        if (!allowedInHtml(c) || c == u'\t' || c == u'\n' || c == u'\r')
+            return;
+        const bool plain = c >= 0x80 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                           (c >= u'0' && c <= u'9') || c == u'-' || c == u'_' || c == u' ';
+        if (plain)
+            out += QString::fromUcs4(&c, 1);
+        else
+            out += QStringLiteral("\\%1 ").arg(uint(c), 0, 16);
+    });
+    return out + u'"';
+}
+
+// The parts of the desktop the Windows system-colour indexes 0..30 stand for, as the reader's
+// browser knows them, each with the colour text reads best in on it.
+struct CssSystemColor {
+    const char *name;
+    const char *text;
+};
+constexpr CssSystemColor Canvas{"Canvas", "CanvasText"};
+constexpr CssSystemColor CanvasText{"CanvasText", "Canvas"};
+constexpr CssSystemColor Face{"ButtonFace", "ButtonText"};
+constexpr CssSystemColor FaceText{"ButtonText", "ButtonFace"};
+constexpr CssSystemColor Border{"ButtonBorder", "ButtonText"};
+constexpr CssSystemColor Highlight{"Highlight", "HighlightText"};
+constexpr CssSystemColor HighlightText{"HighlightText", "Highlight"};
+constexpr CssSystemColor Gray{"GrayText", "Canvas"};
+constexpr CssSystemColor Link{"LinkText", "Canvas"};
+constexpr std::array<CssSystemColor, 31> SystemCss = {{
+    Face, Canvas, Highlight, Border, Canvas, Canvas, Border, CanvasText,     // 0-7
+    CanvasText, HighlightText, Face, Face, Border, Highlight, HighlightText, // 8-14
+    Face, Border, Gray, FaceText, CanvasText, Canvas, Border, Face,          // 15-22
+    CanvasText, Canvas, Canvas, Link, Highlight, Border, Highlight, Canvas,  // 23-30
+}};
+
+struct CssColor {
+    QString color;    // as the page paints it
+    QString contrast; // black or white (or the desktop's text colour) that reads on it
+};
+
+// A stored colour in CSS: RGB as #RRGGBB; a desktop colour as the reader's desktop has it; the
+// default value as the window background; any other value by its low three bytes.
+CssColor cssColor(TColor color)
+{
+    if (isSystemColor(color) || color == clDefault) {
+        const quint32 index = color == clDefault ? 5 : (color & 0xFF);
+        const CssSystemColor &css = index < SystemCss.size() ? SystemCss[index] : Canvas;
+        return {QLatin1String(css.name), QLatin1String(css.text)};
+    }
+    const int r = int(color & 0xFF), g = int((color >> 8) & 0xFF), b = int((color >> 16) & 0xFF);
+    const bool light = (77 * r + 151 * g + 28 * b) / 256 >= 128;
+    return {QStringLiteral("#%1%2%3")
+                .arg(r, 2, 16, QLatin1Char('0'))
+                .arg(g, 2, 16, QLatin1Char('0'))
+                .arg(b, 2, 16, QLatin1Char('0'))
+                .toUpper(),
+            light ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF")};
+}
+
+CssColor storedColor(const TSettingsFile &ini, const char *key, TColor fallback)
+{
+    const QString text = ini.ReadText(SettingsSection, QLatin1String(key), QString());
+    try {
+        return cssColor(text.isEmpty() ? fallback : TextToColor(text));
+    } catch (const EConvertError &) {
+        return cssColor(fallback);
+    }
+}
+
+// The stored face first; then faces of its kind that most computers have, and the kind itself.
+QString fontFamilies(const QString &face)
+{
+    static const QRegularExpression mono(QStringLiteral("mono|courier|consol|typewriter|fixed|code"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression serif(
+        QStringLiteral("(?<!sans )serif|times|bookman|garamond|georgia|palatino|cambria|century|"
+                       "roman|baskerville|antiqua|minion|caslon|didot|bodoni|schoolbook"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString fallbacks;
+    if (mono.match(face).hasMatch())
+        fallbacks = QStringLiteral("\"Courier New\", \"Liberation Mono\", monospace");
+    else if (serif.match(face).hasMatch())
+        fallbacks = QStringLiteral("Georgia, \"Times New Roman\", \"Liberation Serif\", serif");
+    else
+        fallbacks = QStringLiteral("\"Segoe UI\", Arial, \"Liberation Sans\", sans-serif");
+    return face.isEmpty() ? fallbacks : cssString(face) + QLatin1String(", ") + fallbacks;
+}
+
+QString fontRules(const TSettingsFile &ini)
+{
+    const QString &s = SettingsSection;
+    QString rules = QLatin1String("font-family: ") +
+                    fontFamilies(ini.ReadText(s, QStringLiteral("FontName"), QString()).left(MaxFaceNameLength)) +
+                    QLatin1String(";");
+    const qint32 size = ini.ReadNumber(s, QStringLiteral("FontSize"), 0);
+    if (size >= 1)
+        rules += QStringLiteral(" font-size: %1pt;").arg(qMin(size, MaxFontPointSize));
+    if (ini.ReadFlag(s, QStringLiteral("FontBold"), false))
+        rules += QLatin1String(" font-weight: bold;");
+    if (ini.ReadFlag(s, QStringLiteral("FontItalics"), false))
+        rules += QLatin1String(" font-style: italic;");
+    QStringList lines;
+    if (ini.ReadFlag(s, QStringLiteral("FontUnderline"), false))
+        lines << QStringLiteral("underline");
+    if (ini.ReadFlag(s, QStringLiteral("FontStrikeout"), false))
+        lines << QStringLiteral("line-through");
+    if (!lines.isEmpty())
+        rules += QLatin1String(" text-decoration: ") + lines.join(u' ') + u';';
+    return rules;
+}
+
+QByteArray checksum(QByteArray bytes)
+{
+    // Line ends a copy to another system may have changed do not make the page a stranger's.
+    bytes.replace("\r\n", "\n");
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
+
+QString ReaderPagePathFor(const QString &settingsPath)
+{
+    const QString path = SettingsFilePathFor(settingsPath);
+    return path.isEmpty() ? path : path.chopped(4) + QLatin1String(".html");
+}
+
+QByteArray ReaderPageBytes(const TSettingsFile &ini)
+{
+    const QString &s = SettingsSection;
+    auto text = [&](const char *key) { return ini.ReadText(s, QLatin1String(key), QString()); };
+    QString caption = shownText(text("FormCaption")).simplified();
+    if (caption.isEmpty())
+        caption = tr("Manuscripts");
+    const CssColor form = storedColor(ini, "FormColor", clCream);
+    const CssColor font = storedColor(ini, "FontColor", clBlack);
+
+    QString page;
+    page += QLatin1String("<!DOCTYPE html>\n<html lang=\"") + QLocale().bcp47Name() +
+            QLatin1String("\">\n<head>\n<meta charset=\"utf-8\">\n"
+                          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                          "<meta name=\"generator\" content=\"Folionix\">\n");
+    page += QLatin1String("<title>") + html(caption) + QLatin1String("</title>\n<style>\n");
+    page += QStringLiteral("html { background: %1; color: %2; }\n").arg(form.color, font.color);
+    page += QLatin1String("body { margin: 0; ") + fontRules(ini) + QLatin1String(" }\n");
+    page += QLatin1String(
+        "main { max-width: 34em; margin: 0 auto; padding: 1.5em 1em 2em; }\n"
+        "h1 { font-size: 1.5em; margin: 0 0 1em; overflow-wrap: anywhere; }\n"
+        "h2 { font-size: 1.1em; margin: 1.5em 0 0.5em; }\n"
+        "ul { list-style: none; margin: 0; padding: 0; }\n"
+        "li { margin: 0 0 0.5em; }\n"
+        ".manuscript { display: block; padding: 0.6em 1em; border: 1px solid ButtonBorder; "
+        "border-radius: 0.25em; background: ButtonFace; color: inherit; text-decoration: none; "
+        "overflow-wrap: anywhere; }\n"
+        "a:focus-visible { outline: 3px solid Highlight; outline-offset: 2px; }\n");
+    page += QStringLiteral(".link a { color: %1; }\n").arg(form.contrast);
+    page += QLatin1String(".info { white-space: pre-wrap; overflow-wrap: anywhere; margin: 0; }\n"
+                          "</style>\n</head>\n<body>\n<main>\n");
+    page += QLatin1String("<h1>") + html(caption) + QLatin1String("</h1>\n");
+
+    // The buttons the launcher shows: up to the last manuscript that names a document.
+    int count = 0;
+    for (int number = 1; number <= ManuscriptCount; ++number) {
+        if (!isBlankValue(ini.ReadText(s, manuscriptKey(number), QString())))
+            count = number;
+    }
+    if (count > 0) {
+        page += QLatin1String("<ul>\n");
+        for (int number = 1; number <= count; ++number) {
+            const QString name = ini.ReadText(s, manuscriptKey(number), QString());
+            QString label = shownText(plainCaption(ini.ReadText(s, buttonKey(number), QString()))).simplified();
+            if (label.isEmpty())
+                label = shownText(name).simplified();
+            if (isBlankValue(name)) {
+                page += QLatin1String("<li><span class=\"manuscript\">") + html(label) +
+                        QLatin1String("</span></li>\n");
+            } else {
+                page += QLatin1String("<li><a class=\"manuscript\" href=\"") + html(manuscriptUrl(name)) +
+                        QLatin1String("\">") + html(label) + QLatin1String("</a></li>\n");
+            }
+        }
+        page += QLatin1String("</ul>\n");
+    }
+    const QString label = shownText(plainCaption(text("LabelCaption"))).simplified();
+    if (!label.isEmpty()) {
+        page += QLatin1String("<p class=\"link\"><a href=\"") + html(linkUrl(text("EmailOrURL"))) +
+                QLatin1String("\">") + html(label) + QLatin1String("</a></p>\n");
+    }
+    QString info = text("InfoButtonText");
+    info.replace(QLatin1String("&&"), QLatin1String("&"));
+    if (!isBlankValue(info)) {
+        page += QLatin1String("<h2>") + html(tr("Info")) + QLatin1String("</h2>\n<p class=\"info\">") +
+                html(info) + QLatin1String("</p>\n");
+    }
+    page += QLatin1String("</main>\n</body>\n</html>\n");
+
+    QByteArray bytes = page.toUtf8();
+    return bytes + MarkStart + checksum(bytes) + MarkEnd + '\n';
+}
+
+bool IsOwnReaderPage(const QByteArray &bytes)
+{
+    const qsizetype mark = bytes.lastIndexOf(MarkStart);
+    if (mark < 0)
+        return false;
+    QByteArray line = bytes.mid(mark + MarkStart.size());
+    if (line.endsWith("\r\n"))
+        line.chop(2);
+    else if (line.endsWith('\n'))
+        line.chop(1);
+    return line.size() == 64 + MarkEnd.size() && line.endsWith(MarkEnd) &&
+           line.left(64) == checksum(bytes.left(mark));
+}
+
+ReaderPageResult WriteReaderPage(const TSettingsFile &ini)
+{
+    const QString path = ReaderPagePathFor(ini.path());
+    auto refuse = [&](const QString &reason) {
+        const QString first = tr("Unable to write to %1").arg(QDir::toNativeSeparators(path));
+        throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
+    };
+    if (path.isEmpty())
+        refuse(tr("The program cannot find its own folder, so it does not know where its settings file belongs."));
+    const QByteArray page = ReaderPageBytes(ini);
+    // Thrown from inside the replacement, which then leaves the file as it is.
+    struct NotOurs {};
+    const auto change = [&](const platform::FileContents &current) {
+        const bool ours = current.status == platform::FileContents::Status::Missing ||
+                          (current.status == platform::FileContents::Status::Read &&
+                           IsOwnReaderPage(current.bytes));
+        if (!ours)
+            throw NotOurs{};
+        return page;
+    };
+    platform::FileFailure failure;
+    try {
+        failure = platform::updateFile(path, change, {MaxPageSize, std::chrono::seconds(10), {}});
+    } catch (const NotOurs &) {
+        return ReaderPageResult::NotOurs;
+    }
+    // A folder of that name is the author's too.
+    if (failure.error == platform::FileError::NotAFile)
+        return ReaderPageResult::NotOurs;
+    if (failure)
+        refuse(writeReason(failure));
+    return ReaderPageResult::Written;
+}
+
+} // namespace folionix

@@ -1,0 +1,342 @@
+#include "settings/ReaderPage.h"
+#include "settings/SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace folionix;
+
+namespace {
+
+using Values = QList<QPair<QString, QString>>;
+
+// A settings file in a fresh folder holding the demo's values, with the row's values over them.
+class Folder {
+public:
+    explicit Folder(const Values &values = {})
+    {
+        QVERIFY(m_dir.isValid());
+        Values all{{"FormCaption", "Tales"},       {"LabelCaption", "Write to me"},
+                   {"EmailOrURL", "a@example.org"}, {"Button1", "One"},
+                   {"Manuscript1", "one.pdf"},      {"InfoButtonText", "About"},
+                   {"FormColor", "$00E6F5FF"},      {"FontColor", "clMaroon"},
+                   {"FontName", "Bookman Old Style"}, {"FontSize", "10"}};
+        all += values;
+        TSettingsFile(settings()).WriteTexts(QStringLiteral("UserFormSettings"), all);
+    }
+    QString settings() const { return m_dir.filePath(QStringLiteral("folionix.INI")); }
+    QString page() const { return m_dir.filePath(QStringLiteral("folionix.html")); }
+    QString text() const { return QString::fromUtf8(ReaderPageBytes(TSettingsFile(settings()))); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The manuscript list as (link target or "-" for no link, label), in page order.
+QList<QPair<QString, QString>> manuscripts(const QString &page)
+{
+    static const QRegularExpression item(
+        QStringLiteral("<li>(?:<a class=\"manuscript\" href=\"([^\"]*)\">|<span class=\"manuscript\">)([^<]*)</"));
+    QList<QPair<QString, QString>> out;
+    for (auto it = item.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out << qMakePair(m.captured(1).isNull() ? QStringLiteral("-") : m.captured(1), m.captured(2));
+    }
+    return out;
+}
+
+} // namespace
+
+// The page for readers without the program: what it shows, where its links lead, and that only
+// a page the program wrote is ever replaced.
+class TestReaderPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pathBesideTheSettings_data();
+    void pathBesideTheSettings();
+    void valuesShowAsWritten_data();
+    void valuesShowAsWritten();
+    void linksLeadWhereTheLauncherWould_data();
+    void linksLeadWhereTheLauncherWould();
+    void buttonsAsTheLauncherShowsThem_data();
+    void buttonsAsTheLauncherShowsThem();
+    void coloursAndFont_data();
+    void coloursAndFont();
+    void onlyOwnPageIsReplaced_data();
+    void onlyOwnPageIsReplaced();
+    void failureNamesThePage();
+};
+
+void TestReaderPage::pathBesideTheSettings_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("the program's own") << "/books/folionix.INI" << "/books/folionix.html";
+    QTest::newRow("lower-case extension") << "C:\\Books\\folionix.ini" << "C:\\Books\\folionix.html";
+    QTest::newRow("a dot in the folder only") << "/a.b/folionix" << "/a.b/folionix.html";
+    QTest::newRow("no path") << "" << "";
+}
+
+void TestReaderPage::pathBesideTheSettings()
+{
+    QFETCH(QString, settings);
+    QFETCH(QString, page);
+    QCOMPARE(ReaderPagePathFor(settings), page);
+}
+
+void TestReaderPage::valuesShowAsWritten_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");     // written out as the page must hold it
+    QTest::addColumn<QString>("forbidden"); // what must never reach the page as markup
+
+    QTest::newRow("script in the caption")
+        << "FormCaption" << "<script>alert(1)</script>"
+        << "<title>&lt;script&gt;alert(1)&lt;/script&gt;</title>" << "<script";
+    QTest::newRow("attribute break-out in a caption")
+        << "Button1" << "\"><img src=x onerror=alert(1)>"
+        << ">&quot;&gt;&lt;img src=x onerror=alert(1)&gt;</a>" << "<img";
+    QTest::newRow("markup in the link line")
+        << "LabelCaption" << "<b>me</b>" << ">&lt;b&gt;me&lt;/b&gt;</a></p>" << "<b>";
+    QTest::newRow("Info keeps its lines and a single &")
+        << "InfoButtonText" << "Line one\\nTom && Jerry </p><script>"
+        << "<p class=\"info\">Line one\\nTom &amp; Jerry &lt;/p&gt;&lt;script&gt;</p>" << "<script";
+    QTest::newRow("access marks go as on the button")
+        << "Button1" << "&Fog && Bell" << "\">Fog &amp; Bell</a>" << "&amp;Fog";
+    QTest::newRow("style sheet cannot be left through the face")
+        << "FontName" << "X\"; } </style><script>alert(1)</script>"
+        << "font-family: \"X\\22 \\3b  \\7d  \\3c \\2f style\\3e \\3c script\\3e alert\\28 1\\29 \\3c \", "
+        << "</style><script";
+    QTest::newRow("control characters")
+        << "FormCaption" << QStringLiteral("A") + QChar(1) + u'B' + QChar(0x9B) + u'C'
+        << QStringLiteral("<h1>A\uFFFDB\uFFFDC</h1>") << QString(QChar(1));
+    QTest::newRow("empty caption gives the page a title")
+        << "FormCaption" << "" << "<title>Manuscripts</title>" << "<title></title>";
+}
+
+// Every value is text: a caption that looks like markup shows as that text.
+void TestReaderPage::valuesShowAsWritten()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, forbidden);
+    // "\\n" in a row stands for a line break, as the editor stores one.
+    const Folder folder({{key, value.replace(QLatin1String("\\n"), QLatin1String("\n"))}});
+    const QString page = folder.text();
+    QVERIFY2(page.contains(shown.replace(QLatin1String("\\n"), QLatin1String("\n"))), qPrintable(page));
+    QVERIFY2(!page.contains(forbidden), qPrintable(page));
+}
+
+void TestReaderPage::linksLeadWhereTheLauncherWould_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("href"); // as it stands in the page's attribute
+
+    QTest::newRow("document beside the page") << "Manuscript1" << "KeepersDaughter.pdf" << "KeepersDaughter.pdf";
+    QTest::newRow("Windows folder, space") << "Manuscript1" << "Books\\Fog Bell.rtf" << "Books/Fog%20Bell.rtf";
+    QTest::newRow("characters a URL gives meaning") << "Manuscript1" << "a#b?c%d&e.txt" << "a%23b%3Fc%25d&amp;e.txt";
+    QTest::newRow("non-ASCII names") << "Manuscript1" << "Bücher/ä.pdf" << "B%C3%BCcher/%C3%A4.pdf";
+    QTest::newRow("javascript: is a file name") << "Manuscript1" << "javascript:alert(1)" << "./javascript:alert(1)";
+    QTest::newRow("data: is a file name") << "Manuscript1" << "data:text/html,<script>" << "./data:text/html,%3Cscript%3E";
+    QTest::newRow("web address kept") << "Manuscript1" << "https://example.org/a b?x=1&y=%20" << "https://example.org/a%20b?x=1&amp;y=%20";
+    QTest::newRow("drive path") << "Manuscript1" << "C:\\Books\\a.pdf" << "file:///C:/Books/a.pdf";
+    QTest::newRow("full path") << "Manuscript1" << "/home/a/b c.pdf" << "file:///home/a/b%20c.pdf";
+    QTest::newRow("share") << "Manuscript1" << "\\\\server\\share\\a.pdf" << "file://server/share/a.pdf";
+    QTest::newRow("e-mail address") << "EmailOrURL" << "author@example.org" << "mailto:author@example.org";
+    QTest::newRow("web page, any case") << "EmailOrURL" << "HTTPS://example.org/" << "HTTPS://example.org/";
+    QTest::newRow("mailto kept") << "EmailOrURL" << "mailto:a@b.org?subject=Hi%20there" << "mailto:a@b.org?subject=Hi%20there";
+    QTest::newRow("script address is mail") << "EmailOrURL" << "javascript:alert(1)" << "mailto:javascript:alert(1)";
+    QTest::newRow("file address is mail") << "EmailOrURL" << "file:///etc/passwd" << "mailto:file:///etc/passwd";
+    QTest::newRow("name and address") << "EmailOrURL" << "Jane <j@x.org>" << "mailto:Jane%20%3Cj@x.org%3E";
+    QTest::newRow("a lone percent sign") << "EmailOrURL" << "https://x.org/100%" << "https://x.org/100%25";
+}
+
+// Manuscripts link relative to the folder; the link line by the launcher's address rule.
+void TestReaderPage::linksLeadWhereTheLauncherWould()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, href);
+    const Folder folder({{key, value}});
+    const QString page = folder.text();
+    const QString hrefs = key == QLatin1String("EmailOrURL") ? QStringLiteral("<p class=\"link\"><a href=\"")
+                                                             : QStringLiteral("<a class=\"manuscript\" href=\"");
+    QVERIFY2(page.contains(hrefs + href + u'"'), qPrintable(page));
+}
+
+void TestReaderPage::buttonsAsTheLauncherShowsThem_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QStringList>("items"); // "href|label", "-|label" for no link
+
+    QTest::newRow("six of six") << Values{{"Manuscript6", "six.pdf"}, {"Button6", "Six"}}
+                                << QStringList{"one.pdf|One", "-|", "-|", "-|", "-|", "six.pdf|Six"};
+    QTest::newRow("five: the sixth blank")
+        << Values{{"Manuscript5", "five.pdf"}, {"Button5", "Five"}, {"Button6", "Six"}, {"Manuscript6", " \t"}}
+        << QStringList{"one.pdf|One", "-|", "-|", "-|", "five.pdf|Five"};
+    QTest::newRow("caption empty: the file's name")
+        << Values{{"Button1", ""}} << QStringList{"one.pdf|one.pdf"};
+    QTest::newRow("none") << Values{{"Manuscript1", ""}} << QStringList{};
+}
+
+// The launcher's buttons: up to the last manuscript named, a blank one in between shown
+// without a link.
+void TestReaderPage::buttonsAsTheLauncherShowsThem()
+{
+    QFETCH(Values, values);
+    QFETCH(QStringList, items);
+    const Folder folder(values);
+    const QString page = folder.text();
+    QStringList found;
+    for (const auto &[href, label] : manuscripts(page))
+        found << href + u'|' + label;
+    QCOMPARE(found, items);
+    QCOMPARE(page.contains(QLatin1String("<ul>")), !items.isEmpty());
+}
+
+void TestReaderPage::coloursAndFont_data()
+{
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<QStringList>("rules");
+
+    QTest::newRow("the demo's")
+        << Values{} << QStringList{"html { background: #FFF5E6; color: #800000; }", ".link a { color: #000000; }",
+                                   "font-family: \"Bookman Old Style\", Georgia, \"Times New Roman\", \"Liberation Serif\", serif;",
+                                   "font-size: 10pt;"};
+    QTest::newRow("desktop colours")
+        << Values{{"FormColor", "clBtnFace"}, {"FontColor", "clWindowText"}}
+        << QStringList{"html { background: ButtonFace; color: CanvasText; }", ".link a { color: ButtonText; }"};
+    QTest::newRow("unknown desktop colour, unreadable text colour")
+        << Values{{"FormColor", "$80000063"}, {"FontColor", "no colour"}}
+        << QStringList{"html { background: Canvas; color: #000000; }", ".link a { color: CanvasText; }"};
+    QTest::newRow("brightness 128: black link")
+        << Values{{"FormColor", "$00808080"}} << QStringList{"background: #808080;", ".link a { color: #000000; }"};
+    QTest::newRow("brightness 127: white link")
+        << Values{{"FormColor", "$007F7F7F"}} << QStringList{"background: #7F7F7F;", ".link a { color: #FFFFFF; }"};
+    QTest::newRow("mono face, every style, largest size")
+        << Values{{"FontName", "Courier New"}, {"FontSize", "144"}, {"FontBold", "1"}, {"FontItalics", "1"},
+                  {"FontUnderline", "1"}, {"FontStrikeout", "1"}}
+        << QStringList{"font-family: \"Courier New\", \"Courier New\", \"Liberation Mono\", monospace; font-size: 144pt; "
+                       "font-weight: bold; font-style: italic; text-decoration: underline line-through; }"};
+    QTest::newRow("one size over the largest")
+        << Values{{"FontSize", "145"}} << QStringList{"font-size: 144pt;"};
+    QTest::newRow("no face, no size")
+        << Values{{"FontName", ""}, {"FontSize", "0"}}
+        << QStringList{"body { margin: 0; font-family: \"Segoe UI\", Arial, \"Liberation Sans\", sans-serif; }"};
+    QTest::newRow("face of 31 characters kept whole")
+        << Values{{"FontName", "Sans Serif Face Name Of ThirtyX"}}
+        << QStringList{"font-family: \"Sans Serif Face Name Of ThirtyX\", \"Segoe UI\""};
+    QTest::newRow("face of 32 cut where the font dialog cuts it")
+        << Values{{"FontName", "Sans Serif Face Name Of Thirty-T"}}
+        << QStringList{"font-family: \"Sans Serif Face Name Of Thirty-\", \"Segoe UI\""};
+}
+
+void TestReaderPage::coloursAndFont()
+{
+    QFETCH(Values, values);
+    QFETCH(QStringList, rules);
+    const Folder folder(values);
+    const QString page = folder.text();
+    for (const QString &rule : rules)
+        QVERIFY2(page.contains(rule), qPrintable(rule + QLatin1String("\n---\n") + page));
+}
+
+void TestReaderPage::onlyOwnPageIsReplaced_data()
+{
+    QTest::addColumn<QString>("before"); // what lies at the page's name
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("nothing") << "none" << true;
+    QTest::newRow("a page it wrote for other settings") << "own" << true;
+    QTest::newRow("that page with Windows line ends") << "own crlf" << true;
+    QTest::newRow("that page changed by hand") << "own edited" << false;
+    QTest::newRow("that page with its mark moved up") << "own marked early" << false;
+    QTest::newRow("the author's own page") << "foreign" << false;
+    QTest::newRow("an empty file") << "empty" << false;
+    QTest::newRow("a folder") << "folder" << false;
+}
+
+void TestReaderPage::onlyOwnPageIsReplaced()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, replaced);
+    const Folder folder;
+    QByteArray old;
+    if (before.startsWith(QLatin1String("own"))) {
+        const Folder other(Values{{"FormCaption", "Older"}});
+        old = ReaderPageBytes(TSettingsFile(other.settings()));
+        QVERIFY(IsOwnReaderPage(old));
+        if (before == QLatin1String("own crlf"))
+            old.replace("\n", "\r\n");
+        if (before == QLatin1String("own edited"))
+            old.replace("Older", "Elder");
+        if (before == QLatin1String("own marked early"))
+            old.insert(old.indexOf("<!-- folionix-page"), "<p>added</p>\n");
+    } else if (before == QLatin1String("foreign")) {
+        old = "<!DOCTYPE html><title>Mine</title><p>The author's own page</p>\n";
+    }
+    if (before == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(folder.page()));
+    else if (before != QLatin1String("none"))
+        writeAll(folder.page(), old);
+
+    const TSettingsFile ini(folder.settings());
+    QCOMPARE(WriteReaderPage(ini), replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
+    if (before == QLatin1String("folder")) {
+        QVERIFY(QFileInfo(folder.page()).isDir());
+        return;
+    }
+    const QByteArray now = readAll(folder.page());
+    if (replaced) {
+        QCOMPARE(now, ReaderPageBytes(ini));
+        QVERIFY(IsOwnReaderPage(now));
+        QVERIFY(now.contains("<title>Tales</title>"));
+    } else {
+        QCOMPARE(now, old);
+        QVERIFY(!IsOwnReaderPage(now));
+    }
+    // Written again on the next save: only the page it wrote.
+    QCOMPARE(WriteReaderPage(ini), replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
+}
+
+// A page that cannot be written is named with why; nothing else is left behind.
+void TestReaderPage::failureNamesThePage()
+{
+    const Folder folder;
+    const QString missing = QFileInfo(folder.page()).absolutePath() + QStringLiteral("/gone/page.html");
+    if (!QFile::link(missing, folder.page()) || !QFileInfo(folder.page()).isSymbolicLink())
+        QSKIP("this system makes no symbolic links");
+    try {
+        WriteReaderPage(TSettingsFile(folder.settings()));
+        QFAIL("a page whose folder does not exist was reported written");
+    } catch (const EIniFileException &error) {
+        QCOMPARE(QString::fromStdString(error.what()),
+                 QStringLiteral("Unable to write to %1\n\nIts folder does not exist.").arg(QDir::toNativeSeparators(folder.page())));
+    }
+    QStringList left = QDir(QFileInfo(folder.page()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    left.sort();
+    QCOMPARE(left, (QStringList{"folionix.INI", "folionix.html"}));
+}
+
+QTEST_GUILESS_MAIN(TestReaderPage)
+#include "tst_readerpage.moc"
