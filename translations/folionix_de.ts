@@ -325,6 +325,14 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
         <source>It could not be read, and saving over it would lose what it holds. %1</source>
         <translation>Sie ließ sich nicht lesen, und Speichern würde ihren Inhalt verlieren. %1</translation>
     </message>
+    <message>
+        <source>Manuscripts</source>
+        <translation>Manuskripte</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -414,6 +422,18 @@ Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ be
     <message>
         <source>In this font the launcher&apos;s buttons cut %1.</source>
         <translation>In dieser Schrift schneiden die Schaltflächen des Programms %1 ab.</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is and does not show these settings. Rename or remove it, and the next save writes the page for readers without the program there.</source>
+        <translation>Die Einstellungen sind gespeichert. Daneben wurde %1 nicht von diesem Programm geschrieben (oder seither geändert); die Datei bleibt, wie sie ist, und zeigt diese Einstellungen nicht. Benennen Sie sie um oder entfernen Sie sie, dann schreibt das nächste Speichern dort die Seite für Leser ohne das Programm.</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the page for readers without the program is not:
+
+%1</source>
+        <translation>Die Einstellungen sind gespeichert, die Seite für Leser ohne das Programm aber nicht:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,14 @@ Instale un programa para esos archivos y vuelva a intentarlo.</translation>
         <source>It could not be read, and saving over it would lose what it holds. %1</source>
         <translation>No se pudo leer, y guardar encima perdería lo que contiene. %1</translation>
     </message>
+    <message>
+        <source>Manuscripts</source>
+        <translation>Manuscritos</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -414,6 +422,18 @@ El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva c
     <message>
         <source>In this font the launcher&apos;s buttons cut %1.</source>
         <translation>Con esta fuente, los botones del programa cortan %1.</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is and does not show these settings. Rename or remove it, and the next save writes the page for readers without the program there.</source>
+        <translation>Los ajustes están guardados. Junto a ellos, %1 no lo escribió este programa (o se modificó después), así que se deja como está y no muestra estos ajustes. Cámbiele el nombre o elimínelo, y el próximo guardado escribirá allí la página para lectores sin el programa.</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the page for readers without the program is not:
+
+%1</source>
+        <translation>Los ajustes están guardados, pero la página para lectores sin el programa no:
+
+%1</translation>
     </message>
 </context>
 <context>

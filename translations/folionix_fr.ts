@@ -325,6 +325,14 @@ Installez un programme pour ces fichiers, puis réessayez.</translation>
         <source>It could not be read, and saving over it would lose what it holds. %1</source>
         <translation>Il n&apos;a pas pu être lu, et l&apos;enregistrer par-dessus ferait perdre son contenu. %1</translation>
     </message>
+    <message>
+        <source>Manuscripts</source>
+        <translation>Manuscrits</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -414,6 +422,18 @@ L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fer
     <message>
         <source>In this font the launcher&apos;s buttons cut %1.</source>
         <translation>Dans cette police, les boutons du programme coupent %1.</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is and does not show these settings. Rename or remove it, and the next save writes the page for readers without the program there.</source>
+        <translation>Les réglages sont enregistrés. À côté, %1 n’a pas été écrit par ce programme (ou a été modifié depuis) ; il reste tel quel et ne montre pas ces réglages. Renommez-le ou supprimez-le, et le prochain enregistrement y écrira la page pour les lecteurs sans le programme.</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the page for readers without the program is not:
+
+%1</source>
+        <translation>Les réglages sont enregistrés, mais pas la page pour les lecteurs sans le programme :
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,14 @@ Installate un programma per questi file e riprovate.</translation>
         <source>It could not be read, and saving over it would lose what it holds. %1</source>
         <translation>Non è stato possibile leggerlo, e salvarci sopra farebbe perdere ciò che contiene. %1</translation>
     </message>
+    <message>
+        <source>Manuscripts</source>
+        <translation>Manoscritti</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -414,6 +422,18 @@ L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogn
     <message>
         <source>In this font the launcher&apos;s buttons cut %1.</source>
         <translation>Con questo carattere i pulsanti del programma tagliano %1.</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is and does not show these settings. Rename or remove it, and the next save writes the page for readers without the program there.</source>
+        <translation>Le impostazioni sono salvate. Accanto a esse, %1 non è stato scritto da questo programma (o è stato modificato in seguito), quindi resta com’è e non mostra queste impostazioni. Rinominatelo o rimuovetelo, e il prossimo salvataggio vi scriverà la pagina per i lettori senza il programma.</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the page for readers without the program is not:
+
+%1</source>
+        <translation>Le impostazioni sono salvate, ma la pagina per i lettori senza il programma no:
+
+%1</translation>
     </message>
 </context>
 <context>

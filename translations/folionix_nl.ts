@@ -325,6 +325,14 @@ Installeer een programma voor zulke bestanden en probeer het opnieuw.</translati
         <source>It could not be read, and saving over it would lose what it holds. %1</source>
         <translation>Het kon niet worden gelezen, en eroverheen opslaan zou de inhoud verloren doen gaan. %1</translation>
     </message>
+    <message>
+        <source>Manuscripts</source>
+        <translation>Manuscripten</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -414,6 +422,18 @@ De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke
     <message>
         <source>In this font the launcher&apos;s buttons cut %1.</source>
         <translation>In dit lettertype snijden de knoppen van het programma %1 af.</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is and does not show these settings. Rename or remove it, and the next save writes the page for readers without the program there.</source>
+        <translation>De instellingen zijn opgeslagen. Ernaast is %1 niet door dit programma geschreven (of sindsdien gewijzigd), dus het blijft zoals het is en toont deze instellingen niet. Hernoem of verwijder het, en de volgende keer opslaan schrijft daar de pagina voor lezers zonder het programma.</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the page for readers without the program is not:
+
+%1</source>
+        <translation>De instellingen zijn opgeslagen, maar de pagina voor lezers zonder het programma niet:
+
+%1</translation>
     </message>
 </context>
 <context>

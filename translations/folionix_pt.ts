@@ -325,6 +325,14 @@ Instale um programa para esses arquivos e tente de novo.</translation>
         <source>It could not be read, and saving over it would lose what it holds. %1</source>
         <translation>Não foi possível lê-lo, e salvar por cima perderia o que ele contém. %1</translation>
     </message>
+    <message>
+        <source>Manuscripts</source>
+        <translation>Manuscritos</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -414,6 +422,18 @@ O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém ca
     <message>
         <source>In this font the launcher&apos;s buttons cut %1.</source>
         <translation>Com esta fonte, os botões do programa cortam %1.</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is and does not show these settings. Rename or remove it, and the next save writes the page for readers without the program there.</source>
+        <translation>As definições foram guardadas. Ao lado delas, %1 não foi escrito por este programa (ou foi alterado desde então), por isso fica como está e não mostra estas definições. Mude-lhe o nome ou remova-o, e a próxima gravação escreverá aí a página para leitores sem o programa.</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the page for readers without the program is not:
+
+%1</source>
+        <translation>As definições foram guardadas, mas a página para leitores sem o programa não:
+
+%1</translation>
     </message>
 </context>
 <context>
