@@ -15,11 +15,25 @@ ensure_packages() {
 }
 
 # What building and running needs; the X tools serve the end-to-end tests and the headless demo,
-# the accessibility bus and its Python client the screen-reader test.
+# the accessibility bus and its Python client the screen-reader test, Chromium and Java the tests
+# of the reader's page.
 FOLIONIX_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                    libgl-dev libxcb1-dev pkg-config qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-urw-base35
                    xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
-                   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils)
+                   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils
+                   chromium default-jre-headless)
+
+# The Nu HTML Checker that the reader's page must pass, fetched once from the npm registry into
+# the cache; where npm is missing or cannot reach it, that test says it is skipped and why.
+FOLIONIX_VNU_VERSION=26.10.12
+fetch_html_checker() {
+    local folder
+    folder=$(folionix_cache)/vnu-$FOLIONIX_VNU_VERSION
+    [ -f "$folder/node_modules/vnu-jar/build/dist/vnu.jar" ] && return 0
+    command -v npm >/dev/null || { echo "no npm: the HTML check of the reader's page will be skipped" >&2; return 0; }
+    npm install --silent --no-audit --no-fund --prefix "$folder" "vnu-jar@$FOLIONIX_VNU_VERSION" >&2 ||
+        echo "npm could not fetch vnu-jar: the HTML check of the reader's page will be skipped" >&2
+}
 
 build_folionix() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -313,10 +313,11 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
         "h2 { font-size: 1.1em; margin: 1.5em 0 0.5em; }\n"
         "ul { list-style: none; margin: 0; padding: 0; }\n"
         "li { margin: 0 0 0.5em; }\n"
-        ".manuscript { display: block; padding: 0.6em 1em; border: 1px solid ButtonBorder; "
-        "border-radius: 0.25em; background: ButtonFace; color: inherit; text-decoration: none; "
-        "overflow-wrap: anywhere; }\n"
-        "a:focus-visible { outline: 3px solid Highlight; outline-offset: 2px; }\n");
+        // Outlined in the text's own colour: any text colour that reads on the form reads here.
+        ".manuscript { display: block; padding: 0.6em 1em; border: 1px solid currentColor; "
+        "border-radius: 0.25em; color: inherit; text-decoration: none; overflow-wrap: anywhere; }\n"
+        "a.manuscript:hover { text-decoration: underline; }\n"
+        "a:focus-visible { outline: 3px solid currentColor; outline-offset: 2px; }\n");
     page += QStringLiteral(".link a { color: %1; }\n").arg(form.contrast);
     page += QLatin1String(".info { white-space: pre-wrap; overflow-wrap: anywhere; margin: 0; }\n"
                           "</style>\n</head>\n<body>\n<main>\n");
