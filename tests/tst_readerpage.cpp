@@ -156,6 +156,8 @@ void TestReaderPage::linksLeadWhereTheLauncherWould_data()
     QTest::newRow("Windows folder, space") << "Manuscript1" << "Books\\Fog Bell.rtf" << "Books/Fog%20Bell.rtf";
     QTest::newRow("characters a URL gives meaning") << "Manuscript1" << "a#b?c%d&e.txt" << "a%23b%3Fc%25d&amp;e.txt";
     QTest::newRow("non-ASCII names") << "Manuscript1" << "Bücher/ä.pdf" << "B%C3%BCcher/%C3%A4.pdf";
+    QTest::newRow("a colon first") << "Manuscript1" << ":draft.pdf" << "./:draft.pdf";
+    QTest::newRow("a colon after a folder") << "Manuscript1" << "drafts/a:b.pdf" << "drafts/a:b.pdf";
     QTest::newRow("javascript: is a file name") << "Manuscript1" << "javascript:alert(1)" << "./javascript:alert(1)";
     QTest::newRow("data: is a file name") << "Manuscript1" << "data:text/html,<script>" << "./data:text/html,%3Cscript%3E";
     QTest::newRow("web address kept") << "Manuscript1" << "https://example.org/a b?x=1&y=%20" << "https://example.org/a%20b?x=1&amp;y=%20";
@@ -169,6 +171,8 @@ void TestReaderPage::linksLeadWhereTheLauncherWould_data()
     QTest::newRow("file address is mail") << "EmailOrURL" << "file:///etc/passwd" << "mailto:file:///etc/passwd";
     QTest::newRow("name and address") << "EmailOrURL" << "Jane <j@x.org>" << "mailto:Jane%20%3Cj@x.org%3E";
     QTest::newRow("a lone percent sign") << "EmailOrURL" << "https://x.org/100%" << "https://x.org/100%25";
+    QTest::newRow("half an escape at the end") << "EmailOrURL" << "https://x.org/%2" << "https://x.org/%252";
+    QTest::newRow("an escape at the end") << "EmailOrURL" << "https://x.org/%2f" << "https://x.org/%2f";
 }
 
 // Manuscripts link relative to the folder; the link line by the launcher's address rule.
@@ -233,11 +237,16 @@ void TestReaderPage::coloursAndFont_data()
         << Values{{"FormColor", "$00808080"}} << QStringList{"background: #808080;", ".link a { color: #000000; }"};
     QTest::newRow("brightness 127: white link")
         << Values{{"FormColor", "$007F7F7F"}} << QStringList{"background: #7F7F7F;", ".link a { color: #FFFFFF; }"};
+    // Red 15, green 162, blue 255: (77 * 15 + 151 * 162 + 28 * 255) / 256 = 127.96; one more
+    // in any weight would make it 128.
+    QTest::newRow("brightness 127 from every channel: white link")
+        << Values{{"FormColor", "$00FFA20F"}} << QStringList{"background: #0FA2FF;", ".link a { color: #FFFFFF; }"};
     QTest::newRow("mono face, every style, largest size")
         << Values{{"FontName", "Courier New"}, {"FontSize", "144"}, {"FontBold", "1"}, {"FontItalics", "1"},
                   {"FontUnderline", "1"}, {"FontStrikeout", "1"}}
         << QStringList{"font-family: \"Courier New\", \"Courier New\", \"Liberation Mono\", monospace; font-size: 144pt; "
                        "font-weight: bold; font-style: italic; text-decoration: underline line-through; }"};
+    QTest::newRow("the smallest size") << Values{{"FontSize", "1"}} << QStringList{"font-size: 1pt;"};
     QTest::newRow("one size over the largest")
         << Values{{"FontSize", "145"}} << QStringList{"font-size: 144pt;"};
     QTest::newRow("no face, no size")
