@@ -120,7 +120,7 @@ void TestReaderPage::valuesShowAsWritten_data()
         << "InfoButtonText" << "Line one\\nTom && Jerry </p><script>"
         << "<p class=\"info\">Line one\\nTom &amp; Jerry &lt;/p&gt;&lt;script&gt;</p>" << "<script";
     QTest::newRow("access marks go as on the button")
-        << "Button1" << "&Fog && Bell" << "\">Fog &amp; Bell</a>" << "&amp;Fog";
+        << "Button1" << "&Fog && Bel&l" << "\">Fog &amp; Bell</a>" << "&amp;Fog";
     QTest::newRow("style sheet cannot be left through the face")
         << "FontName" << "X\"; } </style><script>alert(1)</script>"
         << "font-family: \"X\\22 \\3b  \\7d  \\3c \\2f style\\3e \\3c script\\3e alert\\28 1\\29 \\3c \", "
@@ -172,7 +172,7 @@ void TestReaderPage::linksLeadWhereTheLauncherWould_data()
     QTest::newRow("name and address") << "EmailOrURL" << "Jane <j@x.org>" << "mailto:Jane%20%3Cj@x.org%3E";
     QTest::newRow("a lone percent sign") << "EmailOrURL" << "https://x.org/100%" << "https://x.org/100%25";
     QTest::newRow("half an escape at the end") << "EmailOrURL" << "https://x.org/%2" << "https://x.org/%252";
-    QTest::newRow("an escape at the end") << "EmailOrURL" << "https://x.org/%2f" << "https://x.org/%2f";
+    QTest::newRow("an escape at the end") << "EmailOrURL" << "https://x.org/%2f%39%FA%af" << "https://x.org/%2f%39%FA%af";
 }
 
 // Manuscripts link relative to the folder; the link line by the launcher's address rule.
