@@ -125,9 +125,9 @@ void TestReaderPage::valuesShowAsWritten_data()
         << "FontName" << "X\"; } </style><script>alert(1)</script>"
         << "font-family: \"X\\22 \\3b  \\7d  \\3c \\2f style\\3e \\3c script\\3e alert\\28 1\\29 \\3c \", "
         << "</style><script";
-    QTest::newRow("control characters")
-        << "FormCaption" << QStringLiteral("A") + QChar(1) + u'B' + QChar(0x9B) + u'C'
-        << QStringLiteral("<h1>A\uFFFDB\uFFFDC</h1>") << QString(QChar(1));
+    QTest::newRow("control characters and noncharacters")
+        << "FormCaption" << QStringLiteral("A") + QChar(1) + u'B' + QChar(0x9B) + u'C' + QChar(0xFDD0) + u'D' + QChar(0xFFFE) + u'E'
+        << QStringLiteral("<h1>A\uFFFDB\uFFFDC\uFFFDD\uFFFDE</h1>") << QString(QChar(1));
     QTest::newRow("empty caption gives the page a title")
         << "FormCaption" << "" << "<title>Manuscripts</title>" << "<title></title>";
 }
