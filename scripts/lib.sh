@@ -50,60 +50,106 @@ folionix_cache() {
     echo "$cache"
 }
 
-# Prints the folder of a static Qt 6.4.2 for Windows: FOLIONIX_QT_WINDOWS (a folder or the
-# .tar.xz, unpacked once into the cache), else one built earlier, else one built now.
-windows_qt() {
-    local cache given
-    cache=$(folionix_cache)
-    given=${FOLIONIX_QT_WINDOWS:-}
-    if [ -n "$given" ] && [ -d "$given" ]; then
+# Prints the folder of a static Qt given as a folder, or as a .tar.xz that unpacks to one
+# (unpacked once into the cache): unpacked_qt <variable that named it> <folder or archive>.
+unpacked_qt() {
+    local variable=$1 given=$2 cache unpacked folder
+    if [ -d "$given" ]; then
         echo "$(cd "$given" && pwd)"
         return
     fi
-    if [ -n "$given" ]; then
-        [ -f "$given" ] || { echo "FOLIONIX_QT_WINDOWS=$given is neither a folder nor a file" >&2; return 1; }
-        local unpacked="$cache/prebuilt-$(basename "$given" .tar.xz)"
-        if [ ! -f "$unpacked/.complete" ]; then
-            echo "Unpacking $given" >&2
-            rm -rf "$unpacked" && mkdir -p "$unpacked"
-            tar -xJf "$given" -C "$unpacked"
-            touch "$unpacked/.complete"
-        fi
-        local folder
-        folder=$(find "$unpacked" -mindepth 1 -maxdepth 2 -name lib -type d -printf '%h\n' | head -n 1)
-        [ -n "$folder" ] || { echo "$given holds no Qt" >&2; return 1; }
-        echo "$folder"
+    [ -f "$given" ] || { echo "$variable=$given is neither a folder nor a file" >&2; return 1; }
+    cache=$(folionix_cache)
+    unpacked="$cache/prebuilt-$(basename "$given" .tar.xz)"
+    if [ ! -f "$unpacked/.complete" ]; then
+        echo "Unpacking $given" >&2
+        rm -rf "$unpacked" && mkdir -p "$unpacked"
+        tar -xJf "$given" -C "$unpacked"
+        touch "$unpacked/.complete"
+    fi
+    folder=$(find "$unpacked" -mindepth 1 -maxdepth 2 -name lib -type d -printf '%h\n' | head -n 1)
+    [ -n "$folder" ] || { echo "$given holds no Qt" >&2; return 1; }
+    echo "$folder"
+}
+
+# Prints the folder of a static Qt 6.4.2 for Windows: FOLIONIX_QT_WINDOWS (a folder or the
+# .tar.xz, unpacked once into the cache), else one built earlier, else one built now.
+windows_qt() {
+    local cache
+    cache=$(folionix_cache)
+    if [ -n "${FOLIONIX_QT_WINDOWS:-}" ]; then
+        unpacked_qt FOLIONIX_QT_WINDOWS "$FOLIONIX_QT_WINDOWS"
         return
     fi
-    [ -f "$cache/qt-6.4.2-win64-static/.complete" ] || build_windows_qt "$cache" >&2
+    [ -f "$cache/qt-6.4.2-win64-static/.complete" ] || build_windows_qt "$cache" >&2 || return 1
     echo "$cache/qt-6.4.2-win64-static"
 }
 
-# Builds Qt 6.4.2 for Windows from Debian's qt6-base source package, as the prebuilt one was:
-# static, Core/Gui/Widgets/Test, no network, D-Bus, OpenGL or ICU, Qt's bundled libraries.
-build_windows_qt() {
-    local cache=$1 started=$SECONDS sudo=()
+# Prints the folder of a static Qt 6.4.2 for Linux: FOLIONIX_QT_LINUX (a folder or the .tar.xz,
+# unpacked once into the cache), else the prebuilt archive in ../shared/toolchains/ beside the
+# checkout, else one built earlier, else one built now.
+linux_qt() {
+    local cache beside
+    cache=$(folionix_cache)
+    beside="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/shared/toolchains/qt-6.4.2-linux-x86_64-static.tar.xz"
+    if [ -n "${FOLIONIX_QT_LINUX:-}" ]; then
+        unpacked_qt FOLIONIX_QT_LINUX "$FOLIONIX_QT_LINUX"
+    elif [ -f "$beside" ]; then
+        unpacked_qt "the archive beside the checkout" "$beside"
+    else
+        [ -f "$cache/qt-6.4.2-linux-x86_64-static/.complete" ] || build_linux_qt "$cache" >&2 || return 1
+        echo "$cache/qt-6.4.2-linux-x86_64-static"
+    fi
+}
+
+# Unpacks Debian's qt6-base source package into <work>/source with Debian's security fixes
+# applied (its other patches serve its own Linux packages). Adds Debian's source packages to apt
+# when apt knows none.
+debian_qt_source() {
+    local work=$1 sudo=() patch
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     ensure_packages dpkg-dev patch
-    echo "Building Qt 6.4.2 for Windows from Debian's source (about 36 minutes on 2 cores)"
     if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
         echo "Adding Debian's source packages to apt (/etc/apt/sources.list.d/folionix-sources.sources)"
         printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
             "${sudo[@]}" tee /etc/apt/sources.list.d/folionix-sources.sources >/dev/null
         "${sudo[@]}" apt-get update -qq
     fi
-    local work="$cache/qt-source"
     rm -rf "$work" && mkdir -p "$work"
     (cd "$work" && apt-get source --download-only qt6-base >/dev/null &&
-        dpkg-source --skip-patches -x qt6-base_*.dsc source >/dev/null)
-    local src="$work/source" patch
-    # Debian's security fixes; its other patches serve its own Linux packages.
-    for patch in "$src"/debian/patches/cve-*; do
-        [ -f "$patch" ] && (cd "$src" && patch -p1 -s <"$patch") && echo "applied $(basename "$patch")"
+        dpkg-source --skip-patches -x qt6-base_*.dsc source >/dev/null) || return 1
+    for patch in "$work"/source/debian/patches/cve-*; do
+        [ -f "$patch" ] || continue
+        (cd "$work/source" && patch -p1 -s <"$patch") || { echo "$(basename "$patch") does not apply" >&2; return 1; }
+        echo "applied $(basename "$patch")"
     done
+}
+
+# Configures, builds and installs a Qt source tree: build_qt <work> <prefix> <cmake arguments>...
+# Keeps the logs in <work> and shows their ends when a step fails.
+build_qt() {
+    local work=$1 prefix=$2
+    shift 2
+    rm -rf "$prefix"
+    cmake -S "$work/source" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_TESTS=OFF \
+        -DQT_BUILD_EXAMPLES=OFF -DINPUT_opengl=no "$@" >"$work/configure.log" ||
+        { tail -n 40 "$work/configure.log"; return 1; }
+    cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; return 1; }
+    cmake --install "$work/build" >/dev/null
+    touch "$prefix/.complete"
+    rm -rf "$work"
+}
+
+# Builds Qt 6.4.2 for Windows from Debian's qt6-base source package, as the prebuilt one was:
+# static, Core/Gui/Widgets/Test, no network, D-Bus, OpenGL or ICU, Qt's bundled libraries.
+build_windows_qt() {
+    local cache=$1 started=$SECONDS work=$1/qt-source feature off=()
+    echo "Building Qt 6.4.2 for Windows from Debian's source (about 36 minutes on 2 cores)"
+    debian_qt_source "$work" || return 1
     # Without Direct2D the Windows plugin must not use the DirectWrite font database either.
     sed -i 's/#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
-        "$src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+        "$work/source/src/plugins/platforms/windows/qwindowsintegration.cpp"
     cat >"$work/toolchain.cmake" <<'TOOLCHAIN'
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR AMD64)
@@ -116,25 +162,58 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 TOOLCHAIN
-    local off=() feature
     for feature in sql network dbus xml concurrent printsupport opengl vulkan direct2d icu pkg_config \
         glib zstd tabletevent system_zlib system_png system_jpeg system_freetype system_harfbuzz \
         system_pcre2 system_doubleconversion; do
         off+=("-DFEATURE_$feature=OFF")
     done
-    local prefix="$cache/qt-6.4.2-win64-static"
-    rm -rf "$prefix"
-    cmake -S "$src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    build_qt "$work" "$cache/qt-6.4.2-win64-static" -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DQT_QMAKE_TARGET_MKSPEC=win32-g++ -DBUILD_SHARED_LIBS=OFF -DFEATURE_static_runtime=ON \
-        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DINPUT_opengl=no "${off[@]}" >"$work/configure.log" ||
-        { tail -n 40 "$work/configure.log"; return 1; }
-    cmake --build "$work/build" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; return 1; }
-    cmake --install "$work/build" >/dev/null
-    touch "$prefix/.complete"
-    rm -rf "$work"
-    echo "Qt for Windows built in $(((SECONDS - started) / 60)) minutes: $prefix"
+        -DQT_QMAKE_TARGET_MKSPEC=win32-g++ -DFEATURE_static_runtime=ON "${off[@]}" || return 1
+    echo "Qt for Windows built in $(((SECONDS - started) / 60)) minutes: $cache/qt-6.4.2-win64-static"
+}
+
+# What a program on the static Qt for Linux is linked with: the X11, xcb, xkbcommon, fontconfig
+# and FreeType libraries of the system (Qt's CMake files look for them when a program is
+# configured). Building that Qt needs the AT-SPI headers too.
+FOLIONIX_STATIC_LINUX_PACKAGES=(libxcb1-dev libx11-dev libx11-xcb-dev libxkbcommon-dev libxkbcommon-x11-dev
+    libxcb-xkb-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
+    libxcb-render-util0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-xfixes0-dev
+    libxcb-render0-dev libxcb-util-dev libfontconfig-dev libfreetype-dev)
+
+# Builds Qt 6.4.2 for Linux from Debian's qt6-base source package, as the prebuilt one was:
+# static, Core/Gui/Widgets/Test/DBus, the xcb, offscreen and minimal platforms, the compose
+# input context, relocatable (a program takes its own folder as Qt's prefix), the system's
+# FreeType and fontconfig, Qt's own copies of the other libraries, D-Bus loaded at run time.
+build_linux_qt() {
+    local cache=$1 started=$SECONDS work=$1/qt-source feature off=()
+    ensure_packages "${FOLIONIX_STATIC_LINUX_PACKAGES[@]}" libatspi2.0-dev
+    echo "Building Qt 6.4.2 for Linux from Debian's source (about 16 minutes on 2 cores)"
+    debian_qt_source "$work" || return 1
+    # libatspi2.0-dev brings libdbus-1-dev and GLib's headers: neither may be linked in.
+    for feature in sql network xml concurrent printsupport opengl vulkan egl icu glib zstd gtk3 qmake \
+        androiddeployqt linuxfb vnc eglfs kms gbm directfb evdev libinput mtdev tslib libudev journald \
+        xcb_sm dbus_linked system_xcb_xinput system_zlib system_png system_jpeg system_harfbuzz \
+        system_pcre2 system_doubleconversion; do
+        off+=("-DFEATURE_$feature=OFF")
+    done
+    # A static Qt is not relocatable unless asked: programs would carry this prefix as Qt's.
+    build_qt "$work" "$cache/qt-6.4.2-linux-x86_64-static" -DINPUT_dbus=runtime -DINPUT_bundled_xcb_xinput=yes \
+        -DFEATURE_dbus=ON -DFEATURE_testlib=ON -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_xcb=ON \
+        -DFEATURE_xcb_xlib=ON -DFEATURE_xkbcommon=ON -DFEATURE_xkbcommon_x11=ON -DFEATURE_relocatable=ON \
+        -DFEATURE_fontconfig=ON -DFEATURE_system_freetype=ON -DFEATURE_accessibility_atspi_bridge=ON "${off[@]}" || return 1
+    echo "Qt for Linux built in $(((SECONDS - started) / 60)) minutes: $cache/qt-6.4.2-linux-x86_64-static"
+}
+
+# Builds the one-file Linux program against the static Qt for Linux, in build-static/:
+# build_static_linux [target]... (all targets when none is named).
+build_static_linux() {
+    local qt targets=()
+    ensure_packages "${FOLIONIX_STATIC_LINUX_PACKAGES[@]}"
+    qt=$(linux_qt)
+    [ $# -eq 0 ] || targets=(--target "$@")
+    cmake -S . -B build-static -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" >/dev/null
+    cmake --build build-static "${targets[@]}"
 }
 
 # A Wine prefix of our own in the cache, made once; Windows 10, no Mono or Gecko, quiet.
