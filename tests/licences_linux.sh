@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The Linux package carries its notices: installed from this build the way scripts/package's
-# CPack does it, every shared library and plugin in the folder has the copyright file of the
-# Debian package it came from in licences/ (found here by file name and contents, not by the
-# list the install kept), with the common licence texts those files point to.
+# The Linux package carries its notices: installed from this build (on the static Qt) the way
+# scripts/package does it, the folder ships no library beside the program (Qt is linked in), and
+# licences/ holds the notice of every library whose code is in folionix, read from the installed
+# program's symbols, not from the list scripts/licences keeps. README.txt names every system
+# library the program loads, which the package does not ship.
 #   licences_linux.sh <cmake> <build folder> <the repository's LICENSE>
 set -uo pipefail
 cmake=$1 build=$2 license=$3
-command -v dpkg-query >/dev/null || { echo "SKIP: no dpkg-query: the libraries' Debian packages cannot be named"; exit 77; }
+command -v nm >/dev/null && command -v readelf >/dev/null ||
+    { echo "SKIP: nm or readelf (binutils) is not installed"; exit 77; }
+command -v dpkg-query >/dev/null || { echo "SKIP: no dpkg-query: the notices come from Debian's packages"; exit 77; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,44 +17,30 @@ folder=$work/folionix
 "$cmake" --install "$build" --prefix "$folder" >"$work/install.log" 2>&1 ||
     { echo "FAIL: cmake --install $build failed:"; tail -n 30 "$work/install.log"; exit 1; }
 licences=$folder/licences
-status=0
 [ -d "$licences" ] || { echo "FAIL: the installed folder has no licences/: $(ls "$folder" | tr '\n' ' ')"; exit 1; }
-cmp -s "$licences/Folionix-LICENSE.txt" "$license" ||
-    { echo "FAIL: licences/Folionix-LICENSE.txt is not $license"; status=1; }
-[ -s "$licences/README.txt" ] || { echo "FAIL: licences/README.txt (versions, sources) is missing"; status=1; }
+status=0
 
-mapfile -d '' files < <(find "$folder/lib" "$folder/plugins" -name '*.so*' -type f -print0 2>/dev/null)
-[ "${#files[@]}" -gt 0 ] || { echo "FAIL: no libraries in $folder/lib or plugins"; exit 1; }
-# Every Debian package file of the same names, asked for at once (one database read).
-patterns=()
-for file in "${files[@]}"; do patterns+=("*/$(basename "$file")"); done
-dpkg-query -S "${patterns[@]}" 2>/dev/null | grep -v '^diversion' >"$work/owners"
+# Nothing beside the programs that a shared Qt would need, and no library at all.
+for stray in lib plugins qt.conf; do
+    [ ! -e "$folder/$stray" ] || { echo "FAIL: the folder has $stray, which the one-file program does not use"; status=1; }
+done
+libraries=$(find "$folder" -name '*.so*' -printf '%P ')
+[ -z "$libraries" ] || { echo "FAIL: the folder ships libraries, with no notice checked: $libraries"; status=1; }
 
-# The package whose file has this name and these very bytes.
-debian_package() {
-    local line path
-    while read -r line; do
-        path=${line#*: }
-        [ -f "$path" ] && cmp -s "$path" "$1" && { line=${line%%: *}; echo "${line%%:*}"; return; }
-    done < <(grep -F "/$(basename "$1")" "$work/owners")
-    return 1
-}
+program=folionix symbols=$work/symbols
+nm --defined-only "$folder/folionix" | awk '{ print $NF }' | sort -u >"$symbols" ||
+    { echo "FAIL: nm cannot read the installed $folder/folionix"; exit 1; }
+source "$(dirname "$0")/licences_lib.sh"
+check_qt_notices "$license"
+if has '^_ZNSt6locale|^__cxa_throw$'; then
+    notice_text 'GCC RUNTIME LIBRARY EXCEPTION' "GCC's C++ runtime (libstdc++, linked in)"
+fi
+if has '^_start$'; then notice_text 'The GNU C Library is free software' "glibc's start-up code"; fi
 
-for file in "${files[@]}"; do
-    shipped=${file#"$folder"/}
-    if ! package=$(debian_package "$file"); then
-        echo "FAIL: $shipped is no Debian package's file: who licenses it?"
-        status=1
-        continue
-    fi
-    copyright=$(realpath "/usr/share/doc/$package/copyright")
-    notice=debian/$(basename "$(dirname "$copyright")")/copyright
-    if cmp -s "$copyright" "$licences/$notice"; then
-        echo "ok: $shipped ($package) -> licences/$notice"
-    else
-        echo "FAIL: $shipped comes from $package, but licences/$notice is not its $copyright"
-        status=1
-    fi
+# The system's libraries are not shipped, but the reader is told which they are.
+for soname in $(readelf -d "$folder/folionix" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'); do
+    grep -qF "$soname" "$licences/README.txt" ||
+        { echo "FAIL: folionix loads $soname, which licences/README.txt does not name"; status=1; }
 done
 
 # A copyright file that points to /usr/share/common-licenses needs that text beside it.
