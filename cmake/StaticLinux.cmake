@@ -25,6 +25,7 @@ endfunction()
 # libgcc_s stays shared: linking libgcc statically would ask glibc 2.35 for _dl_find_object.
 # hypot and hypotf go to their oldest versions (src/platform/GlibcFloor_linux.cpp).
 add_library(folionix_glibc_floor OBJECT ${CMAKE_SOURCE_DIR}/src/platform/GlibcFloor_linux.cpp)
+set_target_properties(folionix_glibc_floor PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 folionix_strict(folionix_glibc_floor)
 folionix_executables(${CMAKE_SOURCE_DIR} programs)
 foreach(program IN LISTS programs)
