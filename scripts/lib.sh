@@ -41,8 +41,9 @@ build_folionix() {
 }
 
 # Cross-building for Windows and running the result: mingw-w64 with posix threads, and Wine.
-# osslsigncode signs folionix.exe when the author has a certificate (scripts/package windows).
-FOLIONIX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine fonts-wine osslsigncode)
+# osslsigncode signs folionix.exe when the author has a certificate (scripts/package windows);
+# the tests of the zips unpack them with unzip, as a reader on Linux would.
+FOLIONIX_WINDOWS_PACKAGES=(mingw-w64 g++-mingw-w64-x86-64-posix wine64 wine fonts-wine osslsigncode unzip)
 
 folionix_cache() {
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/folionix

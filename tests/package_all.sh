@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The zip for every reader (scripts/package all): one folder holding both programs (the Linux one
+# stored executable), one settings file, the demo documents and help, the reader's page and
+# "READ ME FIRST.txt", each program as its own package ships it, and licences/ holding every
+# notice of the Linux package and of the Windows zip, the same file where both have it, with a
+# README.txt that lists the notices of both.
+#   package_all.sh <the all zip> <the Linux .tar.gz> <the Windows zip>
+set -uo pipefail
+all=$1 linux=$2 windows=$3
+command -v unzip >/dev/null || { echo "SKIP: unzip is not installed"; exit 77; }
+for package in "$all" "$linux" "$windows"; do
+    [ -f "$package" ] || { echo "FAIL: no $package (./scripts/package all makes it; ./scripts/test windows runs that first)"; exit 1; }
+done
+for package in "$linux" "$windows"; do
+    [ "$all" -nt "$package" ] ||
+        { echo "FAIL: $all is older than $package, so it is not made of it (./scripts/package all renews both)"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+version=$(basename "$all" -all.zip)
+version=${version#folionix-}
+folder=folionix-$version
+tops=$(unzip -Z1 "$all" | cut -d/ -f1 | sort -u)
+[ "$tops" = "$folder" ] || { echo "FAIL: the zip should hold the one folder $folder; it holds: $(echo "$tops" | tr '\n' ' ')"; exit 1; }
+expected="FogBell.rtf
+FolionixHelp.rtf
+KeepersDaughter.pdf
+LastLight.txt
+READ ME FIRST.txt
+folionix
+folionix.INI
+folionix.exe
+folionix.html
+licences"
+entries=$(unzip -Z1 "$all" | sed -n "s|^$folder/\([^/][^/]*\).*|\1|p" | sort -u)
+[ "$entries" = "$(sort <<<"$expected")" ] ||
+    fail "the folder should hold exactly: $(echo "$expected" | tr '\n' '|'); it holds: $(echo "$entries" | tr '\n' '|')"
+mode=$(unzip -Z "$all" "$folder/folionix" | awk 'NR == 1 { print $1 }')
+[ "$mode" = "-rwxr-xr-x" ] || fail "folionix is stored as $mode, not -rwxr-xr-x: a Linux reader could not start it"
+
+mkdir "$work/all" "$work/linux" "$work/windows"
+unzip -q "$all" -d "$work/all" || { echo "FAIL: unzip cannot unpack $all"; exit 1; }
+tar -xzf "$linux" -C "$work/linux" || { echo "FAIL: cannot unpack $linux"; exit 1; }
+unzip -q "$windows" -d "$work/windows" || { echo "FAIL: unzip cannot unpack $windows"; exit 1; }
+one=$work/all/$folder linux_folder=$(echo "$work"/linux/*) windows_folder=$(echo "$work"/windows/*)
+[ -x "$one/folionix" ] || fail "folionix is not executable once unpacked by unzip"
+
+# Each program and file as its own package ships it (folionix.exe signed there, if at all).
+cmp -s "$one/folionix" "$linux_folder/folionix" || fail "folionix is not the program of $(basename "$linux")"
+for file in folionix.exe folionix.INI KeepersDaughter.pdf FogBell.rtf LastLight.txt FolionixHelp.rtf; do
+    cmp -s "$one/$file" "$windows_folder/$file" || fail "$file is not the one in $(basename "$windows")"
+done
+[ -s "$one/folionix.html" ] || fail "folionix.html, the reader's page, is empty"
+for words in 'Extract' 'folionix.exe' 'Linux' 'folionix.html'; do
+    grep -qF "$words" "$one/READ ME FIRST.txt" || fail "READ ME FIRST.txt does not say '$words': $(cat "$one/READ ME FIRST.txt")"
+done
+
+# licences/: the union of both packages' notices.
+for single in "$linux_folder" "$windows_folder"; do
+    while IFS= read -r -d '' file; do
+        name=${file#"$single"/licences/}
+        [ "$name" = README.txt ] && continue
+        if [ ! -f "$one/licences/$name" ]; then
+            fail "licences/$name of $(basename "$single") is missing"
+        elif ! cmp -s "$file" "$one/licences/$name"; then
+            fail "licences/$name differs from the one in $(basename "$single")"
+        fi
+    done < <(find "$single/licences" -type f -print0)
+    # README.txt's list: "<program>: <what>: <notice>", one a line.
+    while IFS= read -r line; do
+        grep -qxF "$line" "$one/licences/README.txt" || fail "licences/README.txt lacks the line of $(basename "$single"): $line"
+    done < <(grep -E '^folionix(\.exe)?: ' "$single/licences/README.txt")
+done
+extra=$(cd "$one/licences" && find . -type f ! -name README.txt | while read -r name; do
+    [ -f "$linux_folder/licences/$name" ] || [ -f "$windows_folder/licences/$name" ] || echo "$name"; done)
+[ -z "$extra" ] || fail "licences/ has files neither package has: $extra"
+[ $status -eq 0 ] && echo "ok: $(basename "$all") holds one folder with both programs, their files and the notices of both"
+exit $status
