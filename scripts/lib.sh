@@ -212,6 +212,7 @@ build_static_linux() {
     local qt targets=()
     ensure_packages "${FOLIONIX_STATIC_LINUX_PACKAGES[@]}"
     qt=$(linux_qt)
+    [ -f "$qt/lib/libQt6Core.a" ] || { echo "$qt is no static Qt for Linux (it has no lib/libQt6Core.a)" >&2; return 1; }
     [ $# -eq 0 ] || targets=(--target "$@")
     cmake -S . -B build-static -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" >/dev/null
     cmake --build build-static "${targets[@]}"
