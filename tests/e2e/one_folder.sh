@@ -4,7 +4,7 @@
 # from another folder, show the demo launcher (its caption, its outer size for three buttons,
 # each button handing its document's full path to the desktop), and each reads what the other's
 # editor saved: the Linux editor writes a caption that folionix.exe shows when started after it,
-# and folionix.exe's editor one that the Linux program then shows.
+# and folionix.exe's editor one that the Linux program then shows; the reader's page follows each save.
 #   one_folder.sh <the all zip>     (WINEPREFIX: a prefix made by scripts/lib.sh's wine_prefix)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +25,7 @@ unzip -q "$zip" -d "$shelf" || fail "unzip could not unpack $zip into $shelf"
 book=$(echo "$shelf"/folionix-*)
 [ -d "$book" ] || fail "the zip unpacked no folionix-<version> folder: $(ls "$shelf")"
 ini=$book/folionix.INI
+[ -f "$book/folionix.html" ] || fail "the zip holds no reader's page folionix.html: $(ls "$book")"
 caption=$(sed -n 's/^FormCaption=//p' "$ini" | tr -d '\r')
 documents=(KeepersDaughter.pdf FogBell.rtf LastLight.txt)
 
@@ -71,6 +72,8 @@ click_buttons() {
 }
 
 caption_saved() { tr -d '\r' <"$ini" | grep -qxF "FormCaption=$1"; }
+# The reader's page beside the settings follows each save, whichever program made it.
+page_shows() { grep -qF "<h1>$1</h1>" "$book/folionix.html"; }
 
 # Ctrl+Alt+W, a new caption, Alt+A: the editor closes and the file beside the program holds it.
 edit_caption() {
@@ -85,6 +88,8 @@ edit_caption() {
         fail "waited for Alt+A to close the editor"
     wait_until "$E2E_DEADLINE" caption_saved "$2" ||
         fail "waited for $ini to hold FormCaption=$2; it holds: $(cat "$ini")"
+    wait_until "$E2E_DEADLINE" page_shows "$2" ||
+        fail "waited for folionix.html to show '$2'; its heading: $(grep -o '<h1>.*</h1>' "$book/folionix.html")"
 }
 
 start_x || fail "no X server with a window manager (see above)"
