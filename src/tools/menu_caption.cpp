@@ -7,7 +7,8 @@
 #include "settings/SettingsKeys.h"
 #include "settings/ShownText.h"
 
-#include <QCoreApplication>
+#include "tools/SettingsTool.h"
+
 
 #include <cstdio>
 
@@ -55,11 +56,5 @@ int printCaption(const QString &settingsPath)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: folionix-caption <settings file>\n", stderr);
-        return 2;
-    }
-    return folionix::printCaption(arguments.at(1));
+    return folionix::runOnSettingsFile(argc, argv, "usage: folionix-caption <settings file>\n", folionix::printCaption);
 }

@@ -6,7 +6,8 @@
 #include "settings/ReaderPage.h"
 #include "settings/SettingsFile.h"
 
-#include <QCoreApplication>
+#include "tools/SettingsTool.h"
+
 #include <QDir>
 
 #include <cstdio>
@@ -46,11 +47,5 @@ int writePage(const QString &settingsPath)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: folionix-page <settings file>\n", stderr);
-        return 2;
-    }
-    return folionix::writePage(arguments.at(1));
+    return folionix::runOnSettingsFile(argc, argv, "usage: folionix-page <settings file>\n", folionix::writePage);
 }
