@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void failingApplyKeepsEditorOpen();
     void assignUpdatesLauncherAtOnce();
     void readerPageFollowsEverySave();
+    void readerPageThatCannotBeWritten();
     void previewTouchesOnlyWhatItShould();
     void cancelledDialogsChangeNothing();
     void realColourDialogIsWired();
@@ -806,6 +808,31 @@ void TestEditor::readerPageFollowsEverySave()
                                         "the program there.")
                              .arg(QDir::toNativeSeparators(page))});
     QCOMPARE(m_applied, 4);
+}
+
+// The settings are saved and the editor closes as after any save; the page's failure is named.
+void TestEditor::readerPageThatCannotBeWritten()
+{
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    const QString page = ReaderPagePathFor(SettingsFilePath());
+    QTemporaryDir gone;
+    const QString nowhere = gone.filePath(QStringLiteral("gone/page.html"));
+    if (!QFile::link(nowhere, page) || !QFileInfo(page).isSymbolicLink())
+        QSKIP("this system makes no symbolic links");
+    auto unlink = qScopeGuard([&] { QFile::remove(page); });
+    openEditor();
+    control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Saved"));
+    assign();
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(m_applied, 1);
+    QCOMPARE(TSettingsFile(SettingsFilePath()).ReadText(SettingsSection, QStringLiteral("FormCaption"), {}),
+             QStringLiteral("Saved"));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("The settings are saved, but the page for readers without the program "
+                                        "is not:\n\nUnable to write to %1\n\nIts folder does not exist.")
+                             .arg(QDir::toNativeSeparators(page))});
+    QCOMPARE(m_boxes->boxes.first().icon, QMessageBox::Critical);
+    QVERIFY(!QFileInfo::exists(nowhere));
 }
 
 void TestEditor::previewTouchesOnlyWhatItShould()
