@@ -39,19 +39,12 @@ QString GetManuscriptCaption(qint32 index, const TSettingsFile &ini)
     return ini.ReadText(SettingsSection, buttonKey(index), QString());
 }
 
-int GetColorBrightness(TColor color)
-{
-    const int red = int(color & 0xFF);
-    const int green = int((color >> 8) & 0xFF);
-    const int blue = int((color >> 16) & 0xFF);
-    return (77 * red + 151 * green + 28 * blue) >> 8;
-}
 
 TColor GetContrastingColor(TColor color)
 {
     const TColor seen =
         (color >> 24) == 0 ? color : platform::storedColor(platform::paintColor(color));
-    return GetColorBrightness(seen) >= 128 ? clBlack : clWhite;
+    return ContrastingRgbColor(seen);
 }
 
 } // namespace folionix

@@ -19,9 +19,6 @@ qint32 GetManuscriptCount(const TSettingsFile &ini);
 QString GetManuscriptCaption(qint32 index);
 QString GetManuscriptCaption(qint32 index, const TSettingsFile &ini);
 
-// 77 R + 151 G + 28 B over 256, from the value's low three bytes as they stand.
-int GetColorBrightness(TColor color);
-
 // Black or white, whichever reads better on the colour the reader sees: desktop colours are
 // resolved to the running palette first, so a light button face gets black text.
 TColor GetContrastingColor(TColor color);

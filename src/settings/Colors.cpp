@@ -104,4 +104,17 @@ TColor TextToColor(const QString &text)
                             .toStdString());
 }
 
+int GetColorBrightness(TColor color)
+{
+    const int red = int(color & 0xFF);
+    const int green = int((color >> 8) & 0xFF);
+    const int blue = int((color >> 16) & 0xFF);
+    return (77 * red + 151 * green + 28 * blue) >> 8;
+}
+
+TColor ContrastingRgbColor(TColor color)
+{
+    return GetColorBrightness(color) >= 128 ? clBlack : clWhite;
+}
+
 } // namespace folionix

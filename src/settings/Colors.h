@@ -39,6 +39,12 @@ struct ColorIdentifier {
 // The 52 named colours; no name and no value occurs twice.
 extern const std::array<ColorIdentifier, 52> ColorIdentifiers;
 
+// 77 R + 151 G + 28 B over 256, from the value's low three bytes as they stand.
+int GetColorBrightness(TColor color);
+
+// Black or white, whichever reads better on the value's low three bytes as they stand.
+TColor ContrastingRgbColor(TColor color);
+
 // The identifier when the colour has one, else "$" and eight upper-case hex digits.
 QString ColorToText(TColor color);
 

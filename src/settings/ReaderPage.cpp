@@ -212,14 +212,15 @@ CssColor cssColor(TColor color)
         const CssSystemColor &css = index < SystemCss.size() ? SystemCss[index] : Canvas;
         return {QLatin1String(css.name), QLatin1String(css.text)};
     }
-    const int r = int(color & 0xFF), g = int((color >> 8) & 0xFF), b = int((color >> 16) & 0xFF);
-    const bool light = (77 * r + 151 * g + 28 * b) / 256 >= 128;
-    return {QStringLiteral("#%1%2%3")
-                .arg(r, 2, 16, QLatin1Char('0'))
-                .arg(g, 2, 16, QLatin1Char('0'))
-                .arg(b, 2, 16, QLatin1Char('0'))
-                .toUpper(),
-            light ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF")};
+    const auto hex = [](TColor rgb) {
+        const int r = int(rgb & 0xFF), g = int((rgb >> 8) & 0xFF), b = int((rgb >> 16) & 0xFF);
+        return QStringLiteral("#%1%2%3")
+            .arg(r, 2, 16, QLatin1Char('0'))
+            .arg(g, 2, 16, QLatin1Char('0'))
+            .arg(b, 2, 16, QLatin1Char('0'))
+            .toUpper();
+    };
+    return {hex(color), hex(ContrastingRgbColor(color))};
 }
 
 CssColor storedColor(const TSettingsFile &ini, const char *key, TColor fallback)
