@@ -266,7 +266,7 @@ void TfFolionixMain::btnManuscriptClick(int number)
 void TfFolionixMain::lblemailAuthorClick()
 {
     const TSettingsFile ini(SettingsFilePath());
-    widgets::openAddress(platform::linkTarget(
+    widgets::openAddress(linkTarget(
         ini.ReadText(SettingsSection, QStringLiteral("EmailOrURL"), QString())));
 }
 

@@ -54,13 +54,6 @@ Target resolveTarget(const QString &name)
     return {Target::Kind::Missing, candidates.first(), candidates};
 }
 
-QString linkTarget(const QString &value)
-{
-    static const QRegularExpression passed(QStringLiteral("^(mailto|https?):"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return passed.match(value).hasMatch() ? value : QStringLiteral("mailto:") + value;
-}
-
 void handOver(const QString &target, bool isFile, std::function<void(OpenFailure)> failed)
 {
     if (openHandler()) {

@@ -18,11 +18,6 @@ struct Target {
 };
 Target resolveTarget(const QString &name);
 
-// What the link line hands over: "mailto:", "http:" and "https:" addresses as they are; any
-// other value is an e-mail address and gets "mailto:" in front, so a settings file cannot make
-// the link open a local file, a share or a script.
-QString linkTarget(const QString &value);
-
 // Why the system could not hand a target over.
 struct OpenFailure {
     enum Kind {

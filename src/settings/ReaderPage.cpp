@@ -119,21 +119,14 @@ QString pathUrl(const QString &path)
     return percentEncoded(path.toUtf8(), "!$&'()*+,;=:@/", false);
 }
 
-bool hasScheme(const QString &text, const QRegularExpression &schemes)
-{
-    return schemes.match(text).hasMatch();
-}
-
 // Where a manuscript's link leads. Web addresses stay addresses; a name with any other scheme
 // ("javascript:") is a file name here, as it is for the launcher when that file is there, so the
 // page can never run it. A full path names the author's own computer (file:); every other name
 // is relative to the folder, where the page lies.
 QString manuscriptUrl(const QString &name)
 {
-    static const QRegularExpression web(QStringLiteral("^(https?|mailto):"),
-                                        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression drive(QStringLiteral("^[A-Za-z]:[\\\\/]"));
-    if (hasScheme(name, web))
+    if (isWebAddress(name))
         return addressUrl(name);
     QString path = name;
     path.replace(u'\\', u'/');
@@ -147,15 +140,6 @@ QString manuscriptUrl(const QString &name)
     // A colon before the first '/' would read as a scheme.
     const qsizetype colon = url.indexOf(u':'), slash = url.indexOf(u'/');
     return colon >= 0 && (slash < 0 || colon < slash) ? QLatin1String("./") + url : url;
-}
-
-// The link line's address, by the launcher's rule: mailto:, http: and https: as they are, any
-// other text an e-mail address.
-QString linkUrl(const QString &value)
-{
-    static const QRegularExpression passed(QStringLiteral("^(mailto|https?):"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return addressUrl(hasScheme(value, passed) ? value : QLatin1String("mailto:") + value);
 }
 
 // A name inside a quoted CSS string: everything but letters, digits, '-', '_' and spaces is
@@ -349,7 +333,7 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
     }
     const QString label = shownText(plainCaption(text("LabelCaption"))).simplified();
     if (!label.isEmpty()) {
-        page += QLatin1String("<p class=\"link\"><a href=\"") + html(linkUrl(text("EmailOrURL"))) +
+        page += QLatin1String("<p class=\"link\"><a href=\"") + html(addressUrl(linkTarget(text("EmailOrURL")))) +
                 QLatin1String("\">") + html(label) + QLatin1String("</a></p>\n");
     }
     QString info = text("InfoButtonText");

@@ -1,5 +1,7 @@
 #include "settings/ShownText.h"
 
+#include <QRegularExpression>
+
 namespace folionix {
 
 QString shownText(const QString &text)
@@ -22,6 +24,18 @@ QString plainCaption(const QString &caption)
         plain += caption[i];
     }
     return plain;
+}
+
+bool isWebAddress(const QString &value)
+{
+    static const QRegularExpression passed(QStringLiteral("^(mailto|https?):"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return passed.match(value).hasMatch();
+}
+
+QString linkTarget(const QString &value)
+{
+    return isWebAddress(value) ? value : QStringLiteral("mailto:") + value;
 }
 
 bool isBlankValue(const QString &value)

@@ -14,6 +14,14 @@ QString shownText(const QString &text);
 // The caption as the reader sees it: "&" access keys removed, "&&" as one "&".
 QString plainCaption(const QString &caption);
 
+// Whether a stored address is one the program passes on as it is: "mailto:", "http:" or
+// "https:", in any case.
+bool isWebAddress(const QString &value);
+// What the link line hands over: such an address as it is; any other value is an e-mail
+// address and gets "mailto:" in front, so a settings file cannot make the link open a local
+// file, a share or a script.
+QString linkTarget(const QString &value);
+
 // A stored value that holds nothing but blanks and control characters names nothing.
 bool isBlankValue(const QString &value);
 
