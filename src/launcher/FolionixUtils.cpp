@@ -16,13 +16,7 @@ qint32 GetManuscriptCount()
 
 qint32 GetManuscriptCount(const TSettingsFile &ini)
 {
-    if (!SettingsFileExists())
-        return ManuscriptCount;
-    for (int number = ManuscriptCount; number >= 1; --number) {
-        if (!isBlankValue(ini.ReadText(SettingsSection, manuscriptKey(number), QString())))
-            return number;
-    }
-    return 0;
+    return SettingsFileExists() ? NamedManuscriptCount(ini) : ManuscriptCount;
 }
 
 QString GetManuscriptCaption(qint32 index)

@@ -308,12 +308,8 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
                           "</style>\n</head>\n<body>\n<main>\n");
     page += QLatin1String("<h1>") + html(caption) + QLatin1String("</h1>\n");
 
-    // The buttons the launcher shows: up to the last manuscript that names a document.
-    int count = 0;
-    for (int number = 1; number <= ManuscriptCount; ++number) {
-        if (!isBlankValue(ini.ReadText(s, manuscriptKey(number), QString())))
-            count = number;
-    }
+    // The buttons the launcher shows.
+    const int count = NamedManuscriptCount(ini);
     if (count > 0) {
         page += QLatin1String("<ul>\n");
         for (int number = 1; number <= count; ++number) {

@@ -1,5 +1,8 @@
 #include "settings/ShownText.h"
 
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+
 #include <QRegularExpression>
 
 namespace folionix {
@@ -45,6 +48,15 @@ bool isBlankValue(const QString &value)
             return false;
     }
     return true;
+}
+
+qint32 NamedManuscriptCount(const TSettingsFile &ini)
+{
+    for (int number = ManuscriptCount; number >= 1; --number) {
+        if (!isBlankValue(ini.ReadText(SettingsSection, manuscriptKey(number), QString())))
+            return number;
+    }
+    return 0;
 }
 
 } // namespace folionix

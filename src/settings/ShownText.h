@@ -25,4 +25,9 @@ QString linkTarget(const QString &value);
 // A stored value that holds nothing but blanks and control characters names nothing.
 bool isBlankValue(const QString &value);
 
+// The manuscripts a settings file shows: up to the last one whose name is not blank (0 when all
+// are), blank ones before it included.
+class TSettingsFile;
+qint32 NamedManuscriptCount(const TSettingsFile &ini);
+
 } // namespace folionix
