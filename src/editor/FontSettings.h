@@ -11,7 +11,6 @@ namespace folionix {
 
 class TSettingsFile;
 
-
 // The four style flags the settings hold, in the order they are read and written, each with
 // the property of the font it stands for.
 struct FontStyleKey {

@@ -11,4 +11,11 @@ namespace folionix {
 QString readReason(const platform::FileFailure &failure);
 QString writeReason(const platform::FileFailure &failure);
 
+// Why nothing can be written when the program does not know its own folder.
+QString noOwnFolderReason();
+
+// Throws EIniFileException with "Unable to write to <path>" ("the settings file" when there is
+// no path), a blank line, and why: what every refused write reports.
+[[noreturn]] void refuseWrite(const QString &path, const QString &reason);
+
 } // namespace folionix

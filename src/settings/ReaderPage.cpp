@@ -10,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -361,12 +360,8 @@ bool IsOwnReaderPage(const QByteArray &bytes)
 ReaderPageResult WriteReaderPage(const TSettingsFile &ini)
 {
     const QString path = ReaderPagePathFor(ini.path());
-    auto refuse = [&](const QString &reason) {
-        const QString first = tr("Unable to write to %1").arg(QDir::toNativeSeparators(path));
-        throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
-    };
     if (path.isEmpty())
-        refuse(tr("The program cannot find its own folder, so it does not know where its settings file belongs."));
+        refuseWrite(path, noOwnFolderReason());
     const QByteArray page = ReaderPageBytes(ini);
     // Thrown from inside the replacement, which then leaves the file as it is.
     struct NotOurs {};
@@ -388,7 +383,7 @@ ReaderPageResult WriteReaderPage(const TSettingsFile &ini)
     if (failure.error == platform::FileError::NotAFile)
         return ReaderPageResult::NotOurs;
     if (failure)
-        refuse(writeReason(failure));
+        refuseWrite(path, writeReason(failure));
     return ReaderPageResult::Written;
 }
 

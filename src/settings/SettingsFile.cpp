@@ -135,7 +135,6 @@ QString writeReason(const platform::FileFailure &failure)
     }
 }
 
-
 struct TSettingsFile::Contents {
     State state = State::Missing;
     platform::FileFailure failure;
@@ -198,12 +197,22 @@ bool TSettingsFile::ReadFlag(const QString &section, const QString &key, bool de
     return ReadNumber(section, key, def ? 1 : 0) != 0;
 }
 
+QString noOwnFolderReason()
+{
+    return QCoreApplication::translate("folionix", "The program cannot find its own folder, so it does not know where its settings file belongs.");
+}
+
+void refuseWrite(const QString &path, const QString &reason)
+{
+    const QString first = path.isEmpty() ? QCoreApplication::translate("folionix", "Unable to write to the settings file")
+                                         : QCoreApplication::translate("folionix", "Unable to write to %1")
+                                               .arg(QDir::toNativeSeparators(path));
+    throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
+}
+
 void TSettingsFile::refuse(const QString &reason) const
 {
-    const QString first = m_path.isEmpty() ? QCoreApplication::translate("folionix", "Unable to write to the settings file")
-                                           : QCoreApplication::translate("folionix", "Unable to write to %1")
-                                                 .arg(QDir::toNativeSeparators(m_path));
-    throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
+    refuseWrite(m_path, reason);
 }
 
 void TSettingsFile::WriteText(const QString &section, const QString &key, const QString &value)
@@ -219,7 +228,7 @@ void TSettingsFile::WriteTexts(const QString &section, const KeyValues &values)
 void TSettingsFile::Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide)
 {
     if (m_path.isEmpty())
-        refuse(QCoreApplication::translate("folionix", "The program cannot find its own folder, so it does not know where its settings file belongs."));
+        refuse(noOwnFolderReason());
     auto written = std::make_shared<Contents>();
     auto change = [&](const platform::FileContents &current) {
         // Never replace a file we could not read: its contents would be lost.
