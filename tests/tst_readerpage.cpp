@@ -1,5 +1,7 @@
 #include "settings/ReaderPage.h"
 #include "settings/SettingsFile.h"
+#include "support/FaultSupport.h"
+#include "support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,18 +38,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using test::readFile;
+using test::writeFile;
 
 // The manuscript list as (link target or "-" for no link, label), in page order.
 QList<QPair<QString, QString>> manuscripts(const QString &page)
@@ -307,7 +299,7 @@ void TestReaderPage::onlyOwnPageIsReplaced()
     if (before == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(folder.page()));
     else if (before != QLatin1String("none"))
-        writeAll(folder.page(), old);
+        QVERIFY(writeFile(folder.page(), old));
 
     const TSettingsFile ini(folder.settings());
     QCOMPARE(WriteReaderPage(ini), replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
@@ -315,7 +307,7 @@ void TestReaderPage::onlyOwnPageIsReplaced()
         QVERIFY(QFileInfo(folder.page()).isDir());
         return;
     }
-    const QByteArray now = readAll(folder.page());
+    const QByteArray now = readFile(folder.page());
     if (replaced) {
         QCOMPARE(now, ReaderPageBytes(ini));
         QVERIFY(IsOwnReaderPage(now));

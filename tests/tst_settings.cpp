@@ -1,5 +1,6 @@
 #include "settings/Colors.h"
 #include "settings/SettingsFile.h"
+#include "support/FaultSupport.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -17,18 +18,8 @@ namespace {
 
 const QString Section = QStringLiteral("UserFormSettings");
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using test::readFile;
+using test::writeFile;
 
 } // namespace
 
@@ -304,7 +295,7 @@ void TestSettings::missingFileGivesDefaultsAndFirstWriteCreatesIt()
 
 void TestSettings::exampleFileReadsAsShown()
 {
-    writeFile(m_path, test::testData(QStringLiteral("example.ini")));
+    QVERIFY(writeFile(m_path, test::testData(QStringLiteral("example.ini"))));
     const TSettingsFile ini(m_path);
     QCOMPARE(ini.ReadText(Section, QStringLiteral("Button2"), QStringLiteral("x")), QStringLiteral("Fog Bell"));
     QCOMPARE(ini.ReadText(Section, QStringLiteral("Button5"), QStringLiteral("x")), QString(""));
@@ -319,7 +310,7 @@ void TestSettings::exampleFileReadsAsShown()
 void TestSettings::savingTwiceKeepsOneLinePerKey()
 {
     const QByteArray before = test::testData(QStringLiteral("example.ini"));
-    writeFile(m_path, before);
+    QVERIFY(writeFile(m_path, before));
     for (int round = 0; round < 2; ++round) {
         TSettingsFile ini(m_path);
         for (const char *key : {"FormCaption", "Button4", "FontSize"})
@@ -349,7 +340,7 @@ void TestSettings::awkwardValuesRoundTrip_data()
 void TestSettings::awkwardValuesRoundTrip()
 {
     QFETCH(QString, value);
-    writeFile(m_path, test::testData(QStringLiteral("example.ini")));
+    QVERIFY(writeFile(m_path, test::testData(QStringLiteral("example.ini"))));
     {
         TSettingsFile ini(m_path);
         ini.WriteText(Section, QStringLiteral("InfoButtonText"), value);
@@ -380,7 +371,7 @@ void TestSettings::refusedWrites()
     } else if (situation == "path is a folder") {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Reader.INI")));
     } else {
-        writeFile(path, before);
+        QVERIFY(writeFile(path, before));
         // On Windows this sets the read-only attribute.
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     }
@@ -448,7 +439,7 @@ void TestSettings::neverWritesWhatItWouldNotRead()
     QFETCH(qint64, fileSize);
     QFETCH(bool, saved);
     const QByteArray before = "[UserFormSettings]\nFormCaption=kept\n";
-    writeFile(m_path, before);
+    QVERIFY(writeFile(m_path, before));
     const qint64 overhead = before.size() + qint64(sizeof("InfoButtonText=\n") - 1);
     const QString value(qsizetype(fileSize - overhead), u'v');
     bool refused = false;
@@ -493,7 +484,7 @@ void TestSettings::hostileFilesGiveDefaults()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, caption);
-    writeFile(m_path, bytes);
+    QVERIFY(writeFile(m_path, bytes));
     const TSettingsFile ini(m_path);
     QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("default")), caption);
     QCOMPARE(ini.ReadNumber(Section, QStringLiteral("FontSize"), 8), 8);
