@@ -27,11 +27,6 @@ const QByteArray MarkEnd = QByteArrayLiteral(" -->");
 // this; a larger file of that name is none of ours and is not read whole.
 constexpr qint64 MaxPageSize = qint64(1) << 30;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("folionix", text);
-}
-
 // Code points HTML does not allow in a document (controls, noncharacters) and halves of
 // characters (a name's undecodable byte is held as one) become U+FFFD.
 bool allowedInHtml(char32_t c)
@@ -279,7 +274,7 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
     auto text = [&](const char *key) { return ini.ReadText(s, QLatin1String(key), QString()); };
     QString caption = shownText(text("FormCaption")).simplified();
     if (caption.isEmpty())
-        caption = tr("Manuscripts");
+        caption = QCoreApplication::translate("folionix", "Manuscripts");
     const CssColor form = storedColor(ini, "FormColor", clCream);
     const CssColor font = storedColor(ini, "FontColor", clBlack);
 
@@ -334,7 +329,7 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
     QString info = text("InfoButtonText");
     info.replace(QLatin1String("&&"), QLatin1String("&"));
     if (!isBlankValue(info)) {
-        page += QLatin1String("<h2>") + html(tr("Info")) + QLatin1String("</h2>\n<p class=\"info\">") +
+        page += QLatin1String("<h2>") + html(QCoreApplication::translate("folionix", "Info")) + QLatin1String("</h2>\n<p class=\"info\">") +
                 html(info) + QLatin1String("</p>\n");
     }
     page += QLatin1String("</main>\n</body>\n</html>\n");
