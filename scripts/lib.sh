@@ -35,6 +35,10 @@ fetch_html_checker() {
         echo "npm could not fetch vnu-jar: the HTML check of the reader's page will be skipped" >&2
 }
 
+# What a demo folder holds beside the program: its settings file, the manuscripts and the help.
+FOLIONIX_DEMO_FILES=(demo/folionix.INI demo/KeepersDaughter.pdf demo/FogBell.rtf demo/LastLight.txt
+                     demo/FolionixHelp.rtf)
+
 build_folionix() {
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build
