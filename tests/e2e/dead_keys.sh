@@ -14,6 +14,10 @@ cp "$1" "$work/folionix"
 write_test_book "$work"
 
 start_x || fail "no X server with a window manager (see above)"
+# A layout with a dead acute of its own (US international, on the apostrophe key), set before
+# the program starts: otherwise xdotool maps a spare key to it for the one press and maps it
+# back, and a program that reads the changed map late sees a key that means nothing.
+setxkbmap -layout us -variant intl || fail "setxkbmap could not set the US international layout"
 (cd "$work" && exec ./folionix >"$work/app.log" 2>&1) &
 app=$!
 wid=$(find_window '^E2E Tales$') || fail "waited ${E2E_DEADLINE}s for a window 'E2E Tales'"
