@@ -814,12 +814,15 @@ void TestEditor::readerPageFollowsEverySave()
 void TestEditor::readerPageThatCannotBeWritten()
 {
     writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    // The page of an earlier save, which the author then marked read-only.
     const QString page = ReaderPagePathFor(SettingsFilePath());
-    QTemporaryDir gone;
-    const QString nowhere = gone.filePath(QStringLiteral("gone/page.html"));
-    if (!QFile::link(nowhere, page) || !QFileInfo(page).isSymbolicLink())
-        QSKIP("this system makes no symbolic links");
-    auto unlink = qScopeGuard([&] { QFile::remove(page); });
+    const QByteArray old = ReaderPageBytes(TSettingsFile(SettingsFilePath()));
+    QVERIFY(test::writeFile(page, old));
+    QVERIFY(QFile::setPermissions(page, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    auto remove = qScopeGuard([&] {
+        QFile::setPermissions(page, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(page);
+    });
     openEditor();
     control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Saved"));
     assign();
@@ -829,10 +832,10 @@ void TestEditor::readerPageThatCannotBeWritten()
              QStringLiteral("Saved"));
     QCOMPARE(m_boxes->texts(),
              QStringList{QStringLiteral("The settings are saved, but the page for readers without the program "
-                                        "is not:\n\nUnable to write to %1\n\nIts folder does not exist.")
+                                        "is not:\n\nUnable to write to %1\n\nThe file is read-only.")
                              .arg(QDir::toNativeSeparators(page))});
     QCOMPARE(m_boxes->boxes.first().icon, QMessageBox::Critical);
-    QVERIFY(!QFileInfo::exists(nowhere));
+    QCOMPARE(test::readFile(page), old);
 }
 
 void TestEditor::previewTouchesOnlyWhatItShould()

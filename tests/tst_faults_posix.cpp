@@ -157,6 +157,7 @@ class TestFaultsPosix : public QObject {
 private Q_SLOTS:
     void saversThroughLinkChainLoseNothing();
     void saversWhereNoLockWorks();
+    void killedLockWhereNoLockWorks();
     void plantedLockFilesAreNotOurs_data();
     void plantedLockFilesAreNotOurs();
     void nearlyFullDisk_data();
@@ -203,46 +204,93 @@ void TestFaultsPosix::saversThroughLinkChainLoseNothing()
     QCOMPARE(strays(real.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
 
-// Where no lock works at all, saves still never refuse each other nor take each other's
-// temporaries for leftovers, every save is whole, and a save that finds the file changed since
-// it read it makes its change again; only two saves within microseconds of each other can still
-// lose one's keys, which is counted, not asserted.
-void TestFaultsPosix::saversWhereNoLockWorks()
+namespace {
+
+// The second program on a file system where no byte-range lock works (NFS without its lock
+// service): the stand-in makes every such call fail.
+std::function<void(QProcess &)> withoutLocks()
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
-    // A temporary of the kind a killed save leaves: without a lock none may be removed.
-    const QString leftover = dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving"));
-    QVERIFY(writeFile(leftover, "half a save"));
-    const int count = 300;
-    std::vector<std::unique_ptr<QProcess>> savers;
-    for (const char *prefix : {"A", "B", "C"}) {
-        savers.push_back(std::make_unique<QProcess>());
+    return [](QProcess &process) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOLIONIX_NO_LOCKS));
         // A sanitizer build wants its own runtime first; the stand-in does not disturb it.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
-        savers.back()->setProcessEnvironment(environment);
+        process.setProcessEnvironment(environment);
+    };
+}
+
+} // namespace
+
+// Where no byte-range lock works at all, the save lock still keeps savers apart (a file that
+// only one can create): two programs saving 1500 keys each lose none, refuse none, tear none,
+// and a killed save's temporary is still cleared by whoever holds the lock.
+void TestFaultsPosix::saversWhereNoLockWorks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
+    const QString leftover = dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving"));
+    QVERIFY(writeFile(leftover, "half a save"));
+    const int count = 1500;
+    std::vector<std::unique_ptr<QProcess>> savers;
+    QElapsedTimer clock;
+    clock.start();
+    for (const char *prefix : {"A", "B"}) {
+        savers.push_back(std::make_unique<QProcess>());
+        withoutLocks()(*savers.back());
         savers.back()->start(writerProgram(), {QStringLiteral("keys"), path, QLatin1String(prefix), QString::number(count)});
     }
     for (auto &saver : savers) {
-        QVERIFY2(saver->waitForFinished(120000), "a saver did not finish");
+        QVERIFY2(saver->waitForFinished(300000), "a saver did not finish");
         QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
     }
+    qInfo("%d saves by two programs without byte-range locks took %lld ms", 2 * count, clock.elapsed());
     const QByteArray bytes = readFile(path);
     QVERIFY(bytes.startsWith("[UserFormSettings]\n"));
-    int lost = 0;
+    QStringList lost;
     const TSettingsFile ini(path);
-    for (const char *prefix : {"A", "B", "C"}) {
-        for (int n = 1; n <= count; ++n)
-            lost += ini.ReadText(Section, QLatin1String(prefix) + QString::number(n), QString()) != QString::number(n);
+    for (const char *prefix : {"A", "B"}) {
+        for (int n = 1; n <= count; ++n) {
+            const QString key = QLatin1String(prefix) + QString::number(n);
+            if (ini.ReadText(Section, key, QString()) != QString::number(n))
+                lost << key;
+        }
     }
-    // Each line is a whole key: no save was torn.
-    QCOMPARE(bytes.count('\n'), qsizetype(3 * count - lost + 1));
-    qInfo("without any lock, %d of %d keys were lost to saves at the same moment", lost, 3 * count);
-    QCOMPARE(readFile(leftover), QByteArray("half a save"));
-    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral(".Reader.INI.k1ll3d00.saving")}), QStringList());
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 of %2 keys lost: %3").arg(lost.size()).arg(2 * count).arg(lost.mid(0, 20).join(u' '))));
+    QCOMPARE(bytes.count('\n'), qsizetype(2 * count + 1));
+    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
+}
+
+// Without byte-range locks a killed saver's lock is told from a live one by its process, which
+// no longer runs: the next save does not wait for it.
+void TestFaultsPosix::killedLockWhereNoLockWorks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
+    QProcess holder;
+    withoutLocks()(holder);
+    holder.start(writerProgram(), {QStringLiteral("hold"), path});
+    QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
+    QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
+    // While it runs, its lock holds.
+    const Run waited = runWriter({QStringLiteral("keys"), path, QStringLiteral("W"), QStringLiteral("1")}, [](QProcess &process) {
+        withoutLocks()(process);
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert(QStringLiteral("FOLIONIX_WRITER_WAIT_MS"), QStringLiteral("1500"));
+        process.setProcessEnvironment(environment);
+    });
+    QCOMPARE(waited.exitCode, 1);
+    QVERIFY2(waited.err.contains(QLatin1String("Another copy of the program is saving it")), qPrintable(waited.describe()));
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
+    QElapsedTimer clock;
+    clock.start();
+    const Run run = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")}, withoutLocks());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+    // A save waits up to ten seconds for a live holder, and as long for one it cannot ask.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("three saves took %1 ms").arg(clock.elapsed())));
+    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
 
 void TestFaultsPosix::plantedLockFilesAreNotOurs_data()
@@ -255,8 +303,8 @@ void TestFaultsPosix::plantedLockFilesAreNotOurs_data()
 }
 
 // In a folder shared by accounts, as /tmp is (anyone may create, only owners may remove), a
-// file named like a lock beside the settings file may be anything another account put there:
-// a save neither waits on it nor changes it.
+// file named like the save lock may be anything another account put there: a save does not wait
+// on it, changes neither it nor the settings file, and says what is in the way.
 void TestFaultsPosix::plantedLockFilesAreNotOurs()
 {
     QFETCH(QString, planted);
@@ -292,10 +340,15 @@ void TestFaultsPosix::plantedLockFilesAreNotOurs()
     clock.start();
     const Run run = others.run(saver, {QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")});
     const qint64 ms = clock.elapsed();
-    QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.trimmed(),
+             refusal(path, QStringLiteral("%1 stands where the program puts its save lock, and it is no lock this program "
+                                          "may use or clear (a folder, a link, a pipe, or a file of another account). "
+                                          "Remove it, then save again.")
+                               .arg(lockPath)));
     // Saves wait up to ten seconds for a live copy; nothing here is one.
-    QVERIFY2(ms < 5000, qPrintable(QStringLiteral("three saves took %1 ms").arg(ms)));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K3"), QString()), QStringLiteral("3"));
+    QVERIFY2(ms < 5000, qPrintable(QStringLiteral("the refusal took %1 ms").arg(ms)));
+    QCOMPARE(readFile(path), QByteArray("[UserFormSettings]\nFormCaption=old\n"));
     const struct stat after = statOf(lockPath);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(uint(after.st_mode), uint(before.st_mode));

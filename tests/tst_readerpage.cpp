@@ -275,6 +275,10 @@ void TestReaderPage::onlyOwnPageIsReplaced_data()
     QTest::newRow("the author's own page") << "foreign" << false;
     QTest::newRow("an empty file") << "empty" << false;
     QTest::newRow("a folder") << "folder" << false;
+    // A link is never written through, wherever it leads: a crafted folder could point it at
+    // a file of the reader's that a line of the Info text would then end up in.
+    QTest::newRow("a link to a page it wrote, elsewhere") << "link to own" << false;
+    QTest::newRow("a link leading out of the folder to nothing") << "dangling link" << false;
 }
 
 void TestReaderPage::onlyOwnPageIsReplaced()
@@ -296,15 +300,33 @@ void TestReaderPage::onlyOwnPageIsReplaced()
     } else if (before == QLatin1String("foreign")) {
         old = "<!DOCTYPE html><title>Mine</title><p>The author's own page</p>\n";
     }
-    if (before == QLatin1String("folder"))
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(before == QLatin1String("dangling link") ? QStringLiteral(".ssh/authorized_keys")
+                                                                                      : QStringLiteral("folionix.html"));
+    if (before == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(folder.page()));
-    else if (before != QLatin1String("none"))
+    } else if (before.contains(QLatin1String("link"))) {
+        if (before == QLatin1String("link to own")) {
+            old = ReaderPageBytes(TSettingsFile(Folder(Values{{"FormCaption", "Older"}}).settings()));
+            QVERIFY(writeFile(target, old));
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        if (!QFile::link(target, folder.page()) || !QFileInfo(folder.page()).isSymLink())
+            QSKIP("this system makes no symbolic links");
+    } else if (before != QLatin1String("none")) {
         QVERIFY(writeFile(folder.page(), old));
+    }
 
     const TSettingsFile ini(folder.settings());
     QCOMPARE(WriteReaderPage(ini), replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
     if (before == QLatin1String("folder")) {
         QVERIFY(QFileInfo(folder.page()).isDir());
+        return;
+    }
+    if (before.contains(QLatin1String("link"))) {
+        QCOMPARE(QFileInfo(folder.page()).symLinkTarget(), target);
+        QCOMPARE(QFileInfo::exists(target), before == QLatin1String("link to own"));
+        QCOMPARE(readFile(target), old);
         return;
     }
     const QByteArray now = readFile(folder.page());
@@ -324,17 +346,19 @@ void TestReaderPage::onlyOwnPageIsReplaced()
 void TestReaderPage::failureNamesThePage()
 {
     const Folder folder;
-    const QString missing = QFileInfo(folder.page()).absolutePath() + QStringLiteral("/gone/page.html");
-    if (!QFile::link(missing, folder.page()) || !QFileInfo(folder.page()).isSymbolicLink())
-        QSKIP("this system makes no symbolic links");
+    // The page the program wrote, marked read-only by the author.
+    const QByteArray old = ReaderPageBytes(TSettingsFile(Folder(Values{{"FormCaption", "Older"}}).settings()));
+    QVERIFY(writeFile(folder.page(), old));
+    QVERIFY(QFile::setPermissions(folder.page(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     try {
         WriteReaderPage(TSettingsFile(folder.settings()));
-        QFAIL("a page whose folder does not exist was reported written");
+        QFAIL("a read-only page was reported written");
     } catch (const EIniFileException &error) {
         QCOMPARE(QString::fromStdString(error.what()),
-                 QStringLiteral("Unable to write to %1\n\nIts folder does not exist.").arg(QDir::toNativeSeparators(folder.page())));
+                 QStringLiteral("Unable to write to %1\n\nThe file is read-only.").arg(QDir::toNativeSeparators(folder.page())));
     }
-    QStringList left = QDir(QFileInfo(folder.page()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    QCOMPARE(readFile(folder.page()), old);
+    QStringList left = QDir(QFileInfo(folder.page()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList{"folionix.INI", "folionix.html"}));
 }

@@ -280,9 +280,20 @@ void TfCustomSettings::SaveUserSettings()
     ini.setWhileWaiting([&busy] { busy.show(); });
     m_saving = true;
     auto saved = qScopeGuard([this] { m_saving = false; });
-    ini.Update(SettingsSection, [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); });
+    // The page follows from what was saved, before another copy may save; what it has to say
+    // waits until the lock is let go.
+    std::optional<ReaderPageResult> page;
+    QString pageFailure;
+    ini.Update(SettingsSection, [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); },
+               [&](const TSettingsFile &written) {
+                   try {
+                       page = WriteReaderPage(written);
+                   } catch (const EIniFileException &error) {
+                       pageFailure = QString::fromStdString(error.what());
+                   }
+               });
     m_opened.recordSaved(ini, mine);
-    writeReaderPage(ini);
+    tellAboutReaderPage(ReaderPagePathFor(ini.path()), page, pageFailure);
     if (!overwritten.isEmpty()) {
         widgets::showInformation(
             tr("Another copy of the program saved the settings after this editor opened, and it "
@@ -293,25 +304,23 @@ void TfCustomSettings::SaveUserSettings()
 
 // The page for readers without the program follows every save. A failure there is told, but
 // the settings are saved and the editor closes as after any save.
-void TfCustomSettings::writeReaderPage(const TSettingsFile &ini)
+void TfCustomSettings::tellAboutReaderPage(const QString &page, std::optional<ReaderPageResult> result,
+                                           const QString &failure)
 {
     // A page of that name the author keeps is named once a run, not at every save.
     static QStringList toldAbout;
-    const QString page = ReaderPagePathFor(ini.path());
-    try {
-        if (WriteReaderPage(ini) == ReaderPageResult::NotOurs && !toldAbout.contains(page)) {
-            toldAbout << page;
-            widgets::showInformation(
-                tr("The settings are saved. Beside them, %1 was not written by this program (or was "
-                   "changed since), so it is left as it is and does not show these settings. Rename "
-                   "or remove it, and the next save writes the page for readers without the program "
-                   "there.")
-                    .arg(QDir::toNativeSeparators(page)));
-        }
-    } catch (const EIniFileException &error) {
+    if (!failure.isEmpty()) {
         widgets::reportError(tr("The settings are saved, but the page for readers without the "
                                 "program is not:\n\n%1")
-                                 .arg(QString::fromStdString(error.what())));
+                                 .arg(failure));
+    } else if (result == ReaderPageResult::NotOurs && !toldAbout.contains(page)) {
+        toldAbout << page;
+        widgets::showInformation(
+            tr("The settings are saved. Beside them, %1 was not written by this program (or was "
+               "changed since), so it is left as it is and does not show these settings. Rename "
+               "or remove it, and the next save writes the page for readers without the program "
+               "there.")
+                .arg(QDir::toNativeSeparators(page)));
     }
 }
 

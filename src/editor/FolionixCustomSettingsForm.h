@@ -2,6 +2,7 @@
 
 #include "editor/OpenedSettings.h"
 #include "settings/Colors.h"
+#include "settings/ReaderPage.h"
 
 #include <QWidget>
 
@@ -68,7 +69,7 @@ private:
 
     void LoadUserSettings();
     void SaveUserSettings();
-    void writeReaderPage(const TSettingsFile &ini);
+    void tellAboutReaderPage(const QString &page, std::optional<ReaderPageResult> result, const QString &failure);
     // The 24 keys as the editor holds them now, in the order they are written.
     OpenedSettings::KeyValues currentValues() const;
     QString settingNames(const QStringList &keys) const;

@@ -21,6 +21,7 @@ enum class FileError {
     FolderNotWritable,  // its folder may not be written
     DiskFull,           // no space or quota left
     OtherCopySaving,    // another copy held the save lock the whole time we waited
+    LockInTheWay,       // what has the save lock's name is no lock of a copy of the program
     UnsafeLink,         // a link another account owns in a shared folder
     AttributesNotKept,  // its access list or extended attributes could not go to the new file
     NoSuchFolder,       // its folder does not exist (or links loop)
@@ -30,6 +31,7 @@ enum class FileError {
 struct FileFailure {
     FileError error = FileError::None;
     int systemCode = 0; // errno or GetLastError(), where it says more
+    QString path;       // the file it concerns, where that is not the one saved (the lock)
     explicit operator bool() const { return error != FileError::None; }
 };
 
@@ -76,8 +78,24 @@ struct SaveOptions {
 // every symbolic link as the system follows them, under a lock that every copy of the program
 // takes, the new bytes flushed to the disk before they replace the old file in one rename,
 // which keeps its owner, group, mode, access list and extended attributes. On any failure, and
-// when change() throws, the old file stays as it was and no temporary is left.
+// when change() throws, the old file stays as it was and no temporary is left. Once the file is
+// replaced, then() runs with the bytes written while the lock is still held, so that what is
+// made from the file (the reader's page) follows the saves in their order.
 FileFailure updateFile(const QString &path, const std::function<QByteArray(const FileContents &)> &change,
-                       const SaveOptions &options);
+                       const SaveOptions &options,
+                       const std::function<void(const QByteArray &written)> &then = {});
+
+// Runs work under the save lock of the file at path without changing that file.
+FileFailure underSaveLock(const QString &path, const SaveOptions &options, const std::function<void()> &work);
+
+// Writes a file of the program's own beside the one whose save lock the caller holds: created
+// where nothing is, and replaced only where a regular file (not a link, not a file with other
+// names) is whose contents isOurs() recognises. Whatever else has the name (a link, wherever it
+// leads, a pipe, a folder, a stranger's file) is left as it is: NotOurs. The new bytes reach the
+// disk before they replace the old file in one rename, which never writes through a link.
+// Failed: *failure says why.
+enum class OwnFileResult { Written, NotOurs, Failed };
+OwnFileResult replaceOwnFile(const QString &path, const QByteArray &bytes, qint64 maxReadSize,
+                             const std::function<bool(const QByteArray &)> &isOurs, FileFailure *failure);
 
 } // namespace folionix::platform

@@ -17,7 +17,8 @@ inline constexpr char TemporarySuffix[] = ".saving";
 // ".<name>.<8 letters or digits>.saving" beside the file.
 QString temporaryPrefix(const QString &resolvedPath);
 QString newTemporaryPath(const QString &resolvedPath);
-// Removes temporaries that killed saves left; only for a save that holds the lock.
+// Removes temporaries that killed saves left; only for a save that holds the lock (every
+// save holds it while it writes its temporary).
 void clearLeftoverTemporaries(const QString &resolvedPath);
 
 // Reads at most size bytes through readSome (which returns the bytes it read, 0 at the end, or
@@ -32,28 +33,14 @@ QString resolveFilePath(const QString &path, FileFailure *failure);
 // read-only counts as refused even for an account the system would let through anyway.
 FileFailure checkReplaceable(const QString &resolvedPath);
 
-// The lock every copy of the program takes around its read, change and replacement of a file.
-// It dies with its holder, so a killed copy never blocks the next save.
-class SaveLock {
-public:
-    explicit SaveLock(const QString &resolvedPath);
-    ~SaveLock();
-    SaveLock(const SaveLock &) = delete;
-    SaveLock &operator=(const SaveLock &) = delete;
-
-    // Waits up to timeout for the lock (OtherCopySaving when another copy held it all that
-    // time). Where no lock can be had at all the save goes on without one: held() says which.
-    FileFailure acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting);
-    bool held() const { return m_handle != -1; }
-
-private:
-    QString m_path;
-    qintptr m_handle = -1;
-};
+// What has a name, its last part not followed if it is a link.
+enum class NameHolds { Nothing, SingleFile, Other };
+NameHolds whatIsAt(const QString &path);
 
 // Puts bytes in place of the file at a resolved path: a new file beside it, flushed to the
 // disk, then renamed over it. When the file no longer has the expected stamp (someone wrote it
-// since it was read), nothing is replaced and *changed is set.
+// since it was read, or put something else in its place), nothing is replaced and *changed is
+// set; where the system can swap two names in one step, that check and the replacement are one.
 FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &bytes,
                              const FileStamp &expected, bool *changed);
 

@@ -3,23 +3,20 @@
 #include "platform/FileStoreDetail.h"
 #include "platform/Paths.h"
 
-#include <QDeadlineTimer>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -59,7 +56,7 @@ private:
 
 FileFailure failed(FileError error, int code = 0)
 {
-    return {error, code};
+    return {error, code, {}};
 }
 
 // What an errno from writing a new file beside the old one means to the author.
@@ -222,13 +219,48 @@ void syncFolder(const QByteArray &path)
     }
 }
 
-int openNoFollow(const QByteArray &path, int flags)
+FileStamp lstampAt(const QByteArray &native)
 {
-    int fd = -1;
-    do {
-        fd = ::open(path.constData(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
+    struct stat info {};
+    return ::lstat(native.constData(), &info) == 0 ? stampOf(info) : FileStamp{};
+}
+
+bool unsupported(int code)
+{
+    return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP;
+}
+
+// Puts the new file in the old one's place if the old one is still the one expected. Linux swaps
+// the two names in one step and then looks at what came out: another program's file written
+// meanwhile goes straight back. Elsewhere (and on file systems that cannot swap) the check comes
+// just before the rename.
+enum class Swap { Done, Changed, Failed };
+Swap swapIntoPlace(const QByteArray &temporary, const QByteArray &target, const FileStamp &expected)
+{
+#if defined(__linux__)
+    if (!expected.exists) {
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return Swap::Done;
+        if (errno == EEXIST)
+            return Swap::Changed;
+        if (!unsupported(errno))
+            return Swap::Failed;
+    } else if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+        if (lstampAt(temporary) == expected) {
+            ::unlink(temporary.constData());
+            return Swap::Done;
+        }
+        // Back goes the other program's file; ours, under the temporary's name, is removed.
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
+            ::rename(temporary.constData(), target.constData());
+        return Swap::Changed;
+    } else if (!unsupported(errno)) {
+        return Swap::Failed;
+    }
+#endif
+    if (!(stampAt(target) == expected))
+        return Swap::Changed;
+    return ::rename(temporary.constData(), target.constData()) == 0 ? Swap::Done : Swap::Failed;
 }
 
 } // namespace
@@ -374,68 +406,12 @@ void clearLeftoverTemporaries(const QString &resolvedPath)
         ::unlink(joined(folder, name).constData());
 }
 
-// The lock is the settings file itself (flock, which ends with its holder), checked after
-// locking to be still the file at the path, since every save puts a new file there. Before the
-// file exists it is the folder, checked to be still without the file. No lock file: another
-// account's file of that name, a pipe or a hard link planted there, could only stall or harm us.
-SaveLock::SaveLock(const QString &resolvedPath) : m_path(resolvedPath) {}
-
-SaveLock::~SaveLock()
+NameHolds whatIsAt(const QString &path)
 {
-    if (m_handle != -1)
-        ::close(int(m_handle));
-}
-
-FileFailure SaveLock::acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting)
-{
-    const QByteArray file = encodePath(m_path);
-    const QDeadlineTimer deadline(timeout);
-    QDeadlineTimer nextSign(0);
-    for (;;) {
-        bool onFolder = false;
-        FileDescriptor fd(openNoFollow(file, O_RDONLY));
-        if (fd.get() < 0 && errno == EACCES)
-            fd.reset(openNoFollow(file, O_WRONLY));
-        if (fd.get() < 0 && errno == ENOENT) {
-            onFolder = true;
-            fd.reset(::open(folderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        }
-        struct stat held {};
-        if (fd.get() < 0 || ::fstat(fd.get(), &held) != 0 || (!onFolder && !S_ISREG(held.st_mode)))
-            return {}; // nothing here to lock: the save goes on without, or is refused on its own
-        int locked = 0;
-        do {
-            locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
-        } while (locked != 0 && errno == EINTR);
-        if (locked != 0 && errno == EBADF && !onFolder) {
-            // NFS takes flock as a write lock, which needs a file open for writing.
-            fd.reset(openNoFollow(file, O_WRONLY));
-            if (fd.get() >= 0)
-                locked = ::flock(fd.get(), LOCK_EX | LOCK_NB);
-        }
-        if (locked == 0) {
-            struct stat named {};
-            const bool there = ::lstat(file.constData(), &named) == 0;
-            const bool same = onFolder ? !there
-                                       : there && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
-            if (same) {
-                m_handle = fd.release();
-                return {};
-            }
-            continue; // a save replaced (or created) the file while we waited: lock the new one
-        }
-        if (errno != EWOULDBLOCK)
-            return {}; // a file system without locks: each save is still whole
-        if (deadline.hasExpired())
-            return failed(FileError::OtherCopySaving);
-        if (whileWaiting && nextSign.hasExpired()) {
-            whileWaiting();
-            nextSign.setRemainingTime(50);
-        }
-        // Short, uneven pauses, so that a waiter gets its turn between another's saves.
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(1800)));
-    }
+    struct stat info {};
+    if (::lstat(encodePath(path).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? NameHolds::Nothing : NameHolds::Other;
+    return S_ISREG(info.st_mode) && info.st_nlink == 1 ? NameHolds::SingleFile : NameHolds::Other;
 }
 
 FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &bytes,
@@ -475,14 +451,17 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
         return removeTemporary(writeFailure(errno));
     if (!fd.close())
         return removeTemporary(writeFailure(errno));
-    if (!(stampAt(target) == expected)) {
+    switch (swapIntoPlace(temporary, target, expected)) {
+    case Swap::Done:
+        break;
+    case Swap::Changed:
         *changed = true;
         return removeTemporary({});
-    }
-    if (::rename(temporary.constData(), target.constData()) != 0) {
+    case Swap::Failed: {
         // An immutable or append-only file may not be replaced.
         const int error = errno;
         return removeTemporary(error == EPERM ? failed(FileError::ReadOnlyFile, error) : writeFailure(error));
+    }
     }
     syncFolder(target);
     return {};

@@ -43,7 +43,7 @@ private:
 
 FileFailure failed(FileError error, DWORD code = 0)
 {
-    return {error, int(code)};
+    return {error, int(code), {}};
 }
 
 bool isMissing(DWORD error)
@@ -168,19 +168,6 @@ FileFailure moveIntoPlace(const std::wstring &temporary, const std::wstring &tar
     }
 }
 
-// Whether this account may create files in the folder at all: a denied lock file may also be
-// one that its last holder is still deleting.
-bool folderRefusesNewFiles(const QString &resolvedPath)
-{
-    const std::wstring probe = nativePath(detail::newTemporaryPath(resolvedPath));
-    const HANDLE handle = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return GetLastError() == ERROR_ACCESS_DENIED;
-    CloseHandle(handle);
-    return false;
-}
-
 } // namespace
 
 FileContents readRegularFile(const QString &path, qint64 maxSize)
@@ -284,48 +271,20 @@ void clearLeftoverTemporaries(const QString &resolvedPath)
     }
 }
 
-SaveLock::SaveLock(const QString &resolvedPath) : m_path(resolvedPath + QLatin1String(".lock")) {}
-
-SaveLock::~SaveLock()
+NameHolds whatIsAt(const QString &path)
 {
-    if (m_handle != -1)
-        CloseHandle(reinterpret_cast<HANDLE>(m_handle)); // deletes the lock file
-}
-
-FileFailure SaveLock::acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting)
-{
-    // Opened without sharing and deleted on close: Windows closes it, and so releases the
-    // lock, when its holder ends in any way.
-    const std::wstring path = nativePath(m_path);
-    const QDeadlineTimer deadline(timeout);
-    QDeadlineTimer nextSign(0);
-    bool folderChecked = false;
-    for (;;) {
-        const HANDLE handle =
-            CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            m_handle = reinterpret_cast<qintptr>(handle);
-            return {};
-        }
-        const DWORD code = GetLastError();
-        if (code == ERROR_ACCESS_DENIED && !folderChecked) {
-            // Denied is also what a lock its holder is deleting gives; a folder that takes no
-            // new file at all (as under Program Files) is refused at once instead.
-            folderChecked = true;
-            if (folderRefusesNewFiles(m_path))
-                return failed(FileError::FolderNotWritable, code);
-        }
-        if (!isSharing(code) && code != ERROR_ACCESS_DENIED)
-            return {}; // no lock file can exist here (read-only media): the save decides
-        if (deadline.hasExpired())
-            return failed(FileError::OtherCopySaving, code);
-        if (whileWaiting && nextSign.hasExpired()) {
-            whileWaiting();
-            nextSign.setRemainingTime(50);
-        }
-        pause();
-    }
+    const std::wstring native = nativePath(path);
+    const DWORD attributes = GetFileAttributesW(native.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return isMissing(GetLastError()) ? NameHolds::Nothing : NameHolds::Other;
+    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT))
+        return NameHolds::Other;
+    Handle file(CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!file.valid() || !GetFileInformationByHandle(file.get(), &info))
+        return NameHolds::Other;
+    return info.nNumberOfLinks == 1 ? NameHolds::SingleFile : NameHolds::Other;
 }
 
 FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &bytes,

@@ -357,29 +357,23 @@ ReaderPageResult WriteReaderPage(const TSettingsFile &ini)
     const QString path = ReaderPagePathFor(ini.path());
     if (path.isEmpty())
         refuseWrite(path, noOwnFolderReason());
-    const QByteArray page = ReaderPageBytes(ini);
-    // Thrown from inside the replacement, which then leaves the file as it is.
-    struct NotOurs {};
-    const auto change = [&](const platform::FileContents &current) {
-        const bool ours = current.status == platform::FileContents::Status::Missing ||
-                          (current.status == platform::FileContents::Status::Read &&
-                           IsOwnReaderPage(current.bytes));
-        if (!ours)
-            throw NotOurs{};
-        return page;
-    };
     platform::FileFailure failure;
-    try {
-        failure = platform::updateFile(path, change, {MaxPageSize, std::chrono::seconds(10), {}});
-    } catch (const NotOurs &) {
-        return ReaderPageResult::NotOurs;
-    }
-    // A folder of that name is the author's too.
-    if (failure.error == platform::FileError::NotAFile)
-        return ReaderPageResult::NotOurs;
-    if (failure)
+    const platform::OwnFileResult result =
+        platform::replaceOwnFile(path, ReaderPageBytes(ini), MaxPageSize, IsOwnReaderPage, &failure);
+    if (result == platform::OwnFileResult::Failed)
         refuseWrite(path, writeReason(failure));
-    return ReaderPageResult::Written;
+    return result == platform::OwnFileResult::NotOurs ? ReaderPageResult::NotOurs : ReaderPageResult::Written;
+}
+
+ReaderPageResult WriteReaderPageFor(const QString &settingsPath)
+{
+    ReaderPageResult result = ReaderPageResult::Written;
+    const platform::FileFailure failure = platform::underSaveLock(
+        settingsPath, {TSettingsFile::MaxFileSize, TSettingsFile::LockTimeout, {}},
+        [&] { result = WriteReaderPage(TSettingsFile(settingsPath)); });
+    if (failure)
+        refuseWrite(ReaderPagePathFor(settingsPath), writeReason(failure));
+    return result;
 }
 
 } // namespace folionix

@@ -22,11 +22,17 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini);
 // holds a checksum of everything before it.
 bool IsOwnReaderPage(const QByteArray &bytes);
 
-// Writes the page beside the settings file through the same safe replacement as the settings.
-// Only a page this program wrote is replaced; a file of that name that it did not write, or one
-// changed by hand, stays as it is and the result says so. Throws EIniFileException ("Unable to
-// write to <page>", a blank line, why) when the page could not be written.
+// Writes the page beside the settings file through the same safe replacement as the settings,
+// for the settings as ini read them; the caller holds the settings file's save lock (a save
+// writes the page from what it saved before it lets go, so the page follows the saves in their
+// order). Only a page this program wrote is replaced; whatever else has its name (a file it did
+// not write or one changed by hand, a link wherever it leads, a pipe, a folder) stays as it is
+// and the result says so. Throws EIniFileException ("Unable to write to <page>", a blank line,
+// why) when the page could not be written.
 enum class ReaderPageResult { Written, NotOurs };
 ReaderPageResult WriteReaderPage(const TSettingsFile &ini);
+
+// The same under the settings file's save lock, for the settings as they are now.
+ReaderPageResult WriteReaderPageFor(const QString &settingsPath);
 
 } // namespace folionix

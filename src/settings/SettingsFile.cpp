@@ -130,6 +130,11 @@ QString writeReason(const platform::FileFailure &failure)
         return QCoreApplication::translate("folionix", "Its access rights or extended attributes could not be kept.");
     case FileError::NoSuchFolder:
         return QCoreApplication::translate("folionix", "Its folder does not exist.");
+    case FileError::LockInTheWay:
+        return QCoreApplication::translate("folionix", "%1 stands where the program puts its save lock, and it is no lock this "
+                                                       "program may use or clear (a folder, a link, a pipe, or a file of another "
+                                                       "account). Remove it, then save again.")
+            .arg(QDir::toNativeSeparators(failure.path));
     default:
         return readReason(failure);
     }
@@ -225,7 +230,8 @@ void TSettingsFile::WriteTexts(const QString &section, const KeyValues &values)
     Update(section, [&](const IniDocument &) { return values; });
 }
 
-void TSettingsFile::Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide)
+void TSettingsFile::Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide,
+                          const std::function<void(const TSettingsFile &saved)> &then)
 {
     if (m_path.isEmpty())
         refuse(noOwnFolderReason());
@@ -245,11 +251,17 @@ void TSettingsFile::Update(const QString &section, const std::function<KeyValues
         QByteArray bytes = written->document.toBytes();
         // The program would not read back a larger file: everything in it would be lost.
         if (bytes.size() > MaxFileSize)
-            refuse(writeReason({FileError::TooLarge, 0}));
+            refuse(writeReason({FileError::TooLarge, 0, {}}));
         return bytes;
     };
+    // What was written is what this accessor reads from now on, already while the lock is held.
+    auto saved = [&](const QByteArray &) {
+        m_contents = written;
+        if (then)
+            then(*this);
+    };
     const platform::FileFailure failure =
-        platform::updateFile(m_path, change, {MaxFileSize, m_lockTimeout, m_whileWaiting});
+        platform::updateFile(m_path, change, {MaxFileSize, m_lockTimeout, m_whileWaiting}, saved);
     if (failure)
         refuse(writeReason(failure));
     m_contents = std::move(written);

@@ -59,8 +59,10 @@ public:
     void WriteTexts(const QString &section, const KeyValues &values);
     // The same, with the values that decide() gives for the file as it is under the lock (an
     // empty document when there is none), so that a save can keep what others saved meanwhile.
-    // A file that is there but cannot be read is never replaced.
-    void Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide);
+    // A file that is there but cannot be read is never replaced. then() runs once the file is
+    // replaced, with this accessor reading what was written, while other copies still wait.
+    void Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide,
+                const std::function<void(const TSettingsFile &saved)> &then = {});
 
     // Called now and then while a write waits for another copy's save.
     void setWhileWaiting(std::function<void()> whileWaiting) { m_whileWaiting = std::move(whileWaiting); }

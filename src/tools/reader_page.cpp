@@ -30,7 +30,7 @@ int writePage(const QString &settingsPath)
         return 1;
     }
     try {
-        if (WriteReaderPage(ini) == ReaderPageResult::NotOurs) {
+        if (WriteReaderPageFor(settingsPath) == ReaderPageResult::NotOurs) {
             complain(QStringLiteral("%1 was not written by Folionix (or was changed since); it is left as it is")
                          .arg(QDir::toNativeSeparators(ReaderPagePathFor(settingsPath))));
             return 1;

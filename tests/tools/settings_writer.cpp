@@ -1,8 +1,9 @@
 // A second program that uses the settings file, for the fault tests:
 //   settings_writer keys <path> <prefix> <count>   writes keys <prefix>1 .. <prefix><count>
 //   settings_writer loop <path> <size>             rewrites a large value forever, one line per save
-//   settings_writer hold <path>                    takes the save lock and keeps it until killed
-//                                                  or a line arrives on its input
+//   settings_writer hold <path>                    takes the save lock (waiting for it as a save
+//                                                  does) and keeps it until killed or a line
+//                                                  arrives on its input
 //   settings_writer text <path> <key> <size>       writes one key of <size> characters once
 //   settings_writer read <path> <key>              prints the key's value, or "<default>"
 //   settings_writer open <path>                    keeps the file open, as another program
@@ -12,10 +13,11 @@
 //                                                  then what the editor's mark says of the name
 //   settings_writer exclusive <path>               the same, sharing it with no one (Windows;
 //                                                  exits with 4 where a system has no such thing)
+// FOLIONIX_WRITER_WAIT_MS shortens how long "keys" waits for another copy's save.
 // A path of "-" is the program's own settings file, found as the launcher finds its own.
 // A refused write prints its message on stderr and exits with 1.
 #include "editor/ManuscriptCheck.h"
-#include "platform/FileStoreDetail.h"
+#include "platform/FileStore.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "settings/SettingsFile.h"
@@ -51,6 +53,9 @@ int main(int argc, char *argv[])
     try {
         if (mode == QLatin1String("keys") && args.size() == 5) {
             TSettingsFile ini(path);
+            // A test that expects the save to wait in vain need not wait the whole ten seconds.
+            if (const int wait = qEnvironmentVariableIntValue("FOLIONIX_WRITER_WAIT_MS"))
+                ini.setLockTimeout(std::chrono::milliseconds(wait));
             for (int i = 1; i <= args[4].toInt(); ++i)
                 ini.WriteText(Section, args[3] + QString::number(i), QString::number(i));
             return 0;
@@ -96,15 +101,12 @@ int main(int argc, char *argv[])
             return !held ? 4 : *held ? 0 : 3;
         }
         if (mode == QLatin1String("hold")) {
-            platform::FileFailure failure;
-            QString resolved = platform::detail::resolveFilePath(path, &failure);
-            platform::detail::SaveLock lock(resolved);
-            if (failure || lock.acquire(std::chrono::milliseconds(0), {}) || !lock.held())
-                return 3;
-            std::printf("locked\n");
-            std::fflush(stdout);
-            std::getchar();
-            return 0;
+            const platform::FileFailure failure = platform::underSaveLock(path, {TSettingsFile::MaxFileSize, TSettingsFile::LockTimeout, {}}, [] {
+                std::printf("locked\n");
+                std::fflush(stdout);
+                std::getchar();
+            });
+            return failure ? 3 : 0;
         }
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", error.what());
