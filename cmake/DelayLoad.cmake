@@ -8,7 +8,8 @@ set_target_properties(folionix_dll_search PROPERTIES AUTOMOC OFF AUTOUIC OFF AUT
 folionix_strict(folionix_dll_search)
 target_link_libraries(folionix PRIVATE folionix_dll_search)
 
-# The DLLs the program uses that are not KnownDLLs. A DLL listed here must not be called with a
+# The DLLs the program uses that are not KnownDLLs; after each link, KnownDllsOnly.cmake fails
+# the build when the program imports one more. A DLL listed here must not be called with a
 # floating-point argument: the thunks binutils 2.40 makes keep rcx, rdx, r8 and r9 across the
 # load, not xmm0-xmm3 (none of the functions the program calls in these takes one).
 set(FOLIONIX_DELAY_LOADED authz d3d11 d3d9 dwmapi dxgi netapi32 userenv uxtheme version winmm wtsapi32)
@@ -41,3 +42,8 @@ target_link_directories(folionix BEFORE PRIVATE ${delay_folder})
 # Linked again when a library changes, or the list.
 file(CONFIGURE OUTPUT ${delay_folder}/delay-loaded.txt CONTENT "${FOLIONIX_DELAY_LOADED}\n")
 set_property(TARGET folionix APPEND PROPERTY LINK_DEPENDS ${delay_libraries} ${delay_folder}/delay-loaded.txt)
+
+add_custom_command(TARGET folionix POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:folionix>
+            -P ${CMAKE_SOURCE_DIR}/cmake/KnownDllsOnly.cmake
+    VERBATIM)
