@@ -90,6 +90,8 @@ private Q_SLOTS:
     void unreadFileIsNeverSavedOver();
     void twoCopiesKeepEachOthersChanges_data();
     void twoCopiesKeepEachOthersChanges();
+    void keysRemovedMeanwhile_data();
+    void keysRemovedMeanwhile();
     void waitingForAnotherCopyShows();
     void badColourKeepsEveryText_data();
     void badColourKeepsEveryText();
@@ -580,6 +582,36 @@ void TestEditor::unreadFileIsNeverSavedOver()
     QCOMPARE(m_boxes->texts(), QStringList());
     QCOMPARE(readSettingsFile(), QByteArray(example).replace("Tales from the Lighthouse", "Only this changed"));
     QCOMPARE(m_applied, 1);
+}
+
+void TestEditor::keysRemovedMeanwhile_data()
+{
+    // While the editor is open, Button2's line is taken out of the file by hand; the author then
+    // changes the row's field and saves.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("button2"); // Button2's line after the save, or nothing
+    QTest::newRow("not changed here: it stays out") << "edtFormCaption" << QByteArray();
+    QTest::newRow("changed here: the author's value") << "edtMs2BtnCaption" << QByteArray("Button2=Typed\n");
+}
+
+void TestEditor::keysRemovedMeanwhile()
+{
+    QFETCH(QString, field);
+    QFETCH(QByteArray, button2);
+    // LabelCaption was not there when the editor opened: the save writes what the editor showed.
+    const QByteArray example = test::testData(QStringLiteral("example.ini"));
+    writeSettingsFile(QByteArray(example).replace("LabelCaption=Write to the author\n", ""));
+    openEditor();
+    writeSettingsFile(QByteArray(example).replace("LabelCaption=Write to the author\n", "").replace("Button2=Fog Bell\n", ""));
+    control<QLineEdit>(field.toLatin1().constData())->setText(QStringLiteral("Typed"));
+    assign();
+    QVERIFY(!m_editor->isVisible());
+    const QByteArray file = readSettingsFile();
+    QCOMPARE(file.count("Button2="), button2.isEmpty() ? 0 : 1);
+    if (!button2.isEmpty())
+        QVERIFY2(file.contains("\n" + button2), file.constData());
+    QVERIFY2(file.contains("\nLabelCaption=\n"), file.constData());
+    QVERIFY2(file.contains("\nButton3=Last Light\n"), file.constData());
 }
 
 void TestEditor::twoCopiesKeepEachOthersChanges_data()

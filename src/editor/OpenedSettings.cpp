@@ -36,7 +36,12 @@ OpenedSettings::KeyValues OpenedSettings::merge(const KeyValues &mine, const Ini
         const std::optional<QString> there = now.value(SettingsSection, key);
         const bool changed = changedHere(i) || (groupChanged && m_group.contains(key));
         if (!changed) {
-            out.append({key, there.value_or(value)});
+            // A key taken out of the file after the editor read it stays out; one that was not
+            // there then gets the value the editor showed.
+            if (there)
+                out.append({key, *there});
+            else if (!(m_known && m_file.value(key)))
+                out.append({key, value});
             continue;
         }
         out.append({key, value});

@@ -35,7 +35,9 @@ public:
     void recordSaved(const TSettingsFile &ini, const KeyValues &mine);
 
     // The values to write over the file as it is now (in the order given), and in overwritten
-    // the keys another copy changed after the editor opened that the author changed too.
+    // the keys another copy changed after the editor opened that the author changed too. A key
+    // someone removed from the file after the editor read it is left out, unless the author
+    // changed it here.
     KeyValues merge(const KeyValues &mine, const IniDocument &now, QStringList *overwritten) const;
 
 private:
