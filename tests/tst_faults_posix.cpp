@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 #include "support/FaultSupport.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
@@ -178,6 +179,8 @@ private Q_SLOTS:
     void filesThatNeverEnd_data();
     void filesThatNeverEnd();
     void programInFolderNamedInLatin1();
+    void programsOwnPath_data();
+    void programsOwnPath();
 };
 
 // Two savers reach one file, one through B -> A -> real, one through A: one lock serves both.
@@ -797,6 +800,90 @@ void TestFaultsPosix::programInFolderNamedInLatin1()
     QCOMPARE(resolved.out, QString::fromLatin1(QByteArray(native + "/Tale.pdf").toHex()) + QStringLiteral("\nFound beside the program\n"));
     QCOMPARE(strays(dir.path(), {}), QStringList());
     QCOMPARE(strays(alias, {QStringLiteral("Reader"), QStringLiteral("Reader.INI"), QStringLiteral("Tale.pdf")}), QStringList());
+}
+
+void TestFaultsPosix::programsOwnPath_data()
+{
+    // The second program, as "folionix" in a book folder, writes a key to its own settings file
+    // after the row's change (made while it runs, or the way it is started).
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("refusal"); // empty: the key lands in the book's folionix.INI
+    QTest::newRow("started as it is") << "plain" << "";
+    QTest::newRow("replaced while it runs, as an update unpacked over it") << "replaced" << "";
+    QTest::newRow("removed while it runs") << "removed" << "";
+    QTest::newRow("started through the dynamic loader, as from a noexec stick") << "loader" << "";
+    QTest::newRow("started through a link in another folder") << "link" << "";
+    QTest::newRow("its folder removed while it runs")
+        << "folder removed"
+        << "Unable to write to the settings file\n\nThe program cannot find its own folder, so it does not know "
+           "where its settings file belongs.";
+}
+
+// The program's own path is the file it was started from, whatever happens to that file or
+// however it was started: its settings file lies beside it, never beside the loader, never named
+// after "folionix (deleted)".
+void TestFaultsPosix::programsOwnPath()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, refusal);
+    const QString loader = QStringLiteral("/lib64/ld-linux-x86-64.so.2");
+    if (how == "loader" && !QFileInfo(loader).isExecutable())
+        QSKIP(qPrintable(QStringLiteral("no dynamic loader at %1 on this system").arg(loader)));
+    QTemporaryDir dir;
+    const QString book = dir.filePath(QStringLiteral("book"));
+    const QString program = book + QStringLiteral("/folionix");
+    QVERIFY(QDir().mkpath(book));
+    QVERIFY(QFile::copy(writerProgram(), program));
+    QVERIFY(chmodPath(program, 0755));
+    QString started = program;
+    QStringList args{QStringLiteral("later"), QStringLiteral("-"), QStringLiteral("Saved"), QStringLiteral("yes")};
+    if (how == "link") {
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("menu"))));
+        started = dir.filePath(QStringLiteral("menu/book"));
+        QVERIFY(QFile::link(program, started));
+    } else if (how == "loader") {
+        args.prepend(program);
+        started = loader;
+    }
+    // Whatever the loader's folder would get, so that a failure leaves nothing there.
+    auto besideLoader = qScopeGuard([] { QFile::remove(QStringLiteral("/lib64/ld-linux-x86-64.so.INI")); });
+
+    QProcess writer;
+    writer.start(started, args);
+    QVERIFY2(writer.waitForReadyRead(20000), qPrintable(writer.readAllStandardError()));
+    QCOMPARE(writer.readAll().trimmed(), QByteArray("ready"));
+    if (how == "replaced") {
+        // A new program written beside it, then renamed over it.
+        QVERIFY(QFile::copy(writerProgram(), program + QStringLiteral(".new")));
+        QVERIFY(::rename(QFile::encodeName(program + QStringLiteral(".new")).constData(), QFile::encodeName(program).constData()) == 0);
+    } else if (how == "removed") {
+        QVERIFY(QFile::remove(program));
+    } else if (how == "folder removed") {
+        QVERIFY(QDir(book).removeRecursively());
+    }
+    writer.write("\n");
+    QVERIFY(writer.waitForFinished(20000));
+    const QString err = QString::fromUtf8(writer.readAllStandardError()).trimmed();
+    if (!refusal.isEmpty()) {
+        QCOMPARE(writer.exitCode(), 1);
+        QCOMPARE(err, refusal);
+    } else {
+        QVERIFY2(writer.exitCode() == 0, qPrintable(err));
+        QCOMPARE(TSettingsFile(book + QStringLiteral("/folionix.INI")).ReadText(Section, QStringLiteral("Saved"), {}), QStringLiteral("yes"));
+    }
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/lib64/ld-linux-x86-64.so.INI")));
+    QStringList everywhere;
+    for (QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        everywhere << it.next().mid(dir.path().size() + 1);
+    everywhere.sort();
+    QStringList expected;
+    if (how != "removed" && how != "folder removed")
+        expected << QStringLiteral("book/folionix");
+    if (refusal.isEmpty())
+        expected << QStringLiteral("book/folionix.INI");
+    if (how == "link")
+        expected << QStringLiteral("menu/book");
+    QCOMPARE(everywhere, expected);
 }
 
 QTEST_GUILESS_MAIN(TestFaultsPosix)

@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
-#include <QCoreApplication>
+#include <QFile>
+#include <QList>
 
 #include <cerrno>
 #include <climits>
@@ -97,22 +98,65 @@ QByteArray encodePath(const QString &path)
     return out;
 }
 
+namespace {
+
+bool isFolderPath(const QByteArray &path)
+{
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The file this program was loaded from, as the kernel names the mapping that holds this very
+// code: right also when the program was started through the dynamic loader (which /proc/self/exe
+// names instead) and when it was replaced or removed while it runs (" (deleted)" after its name).
+std::optional<QByteArray> mappedProgram()
+{
+    const auto here = reinterpret_cast<quintptr>(&mappedProgram);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        // "start-end perms offset device inode   path"; only the path holds a '/'.
+        const qsizetype dash = line.indexOf('-'), space = line.indexOf(' '), at = line.indexOf('/');
+        bool startOk = false, endOk = false;
+        const quintptr start = line.left(dash).toULongLong(&startOk, 16);
+        const quintptr end = line.mid(dash + 1, space - dash - 1).toULongLong(&endOk, 16);
+        if (!startOk || !endOk || here < start || here >= end)
+            continue;
+        if (at < 0)
+            return std::nullopt;
+        const QByteArray path = line.mid(at);
+        auto exists = [](const QByteArray &candidate) {
+            struct stat info {};
+            return ::stat(candidate.constData(), &info) == 0;
+        };
+        if (exists(path))
+            return path;
+        // Replaced (an update unpacked over it) or removed since it started: the author's folder
+        // is still where it was, and the settings file beside the program's name in it.
+        const QByteArray deleted(" (deleted)");
+        if (path.endsWith(deleted)) {
+            const QByteArray named = path.chopped(deleted.size());
+            const qsizetype slash = named.lastIndexOf('/');
+            if (isFolderPath(slash == 0 ? QByteArray("/") : named.left(slash)))
+                return named;
+            return std::nullopt;
+        }
+        // The kernel writes a line break in a name as "\012".
+        const QByteArray unescaped = QByteArray(path).replace("\\012", "\n");
+        return exists(unescaped) ? std::optional<QByteArray>(unescaped) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<QString> executablePath()
 {
-    // Linux names the program's file in /proc; the name may hold any bytes.
-    std::vector<char> buffer(PATH_MAX);
-    for (;;) {
-        const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-        if (n < 0)
-            break;
-        if (size_t(n) < buffer.size())
-            return decodePath(QByteArray(buffer.data(), qsizetype(n)));
-        buffer.resize(buffer.size() * 2);
-    }
-    const QString qt = QCoreApplication::applicationFilePath();
-    if (qt.isEmpty())
-        return std::nullopt;
-    return qt;
+    if (const std::optional<QByteArray> program = mappedProgram())
+        return decodePath(*program);
+    // Without /proc the program cannot tell where it lies: nothing is written then.
+    return std::nullopt;
 }
 
 QString currentFolder()

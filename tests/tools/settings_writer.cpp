@@ -6,6 +6,9 @@
 //                                                  arrives on its input
 //   settings_writer text <path> <key> <size>       writes one key of <size> characters once
 //   settings_writer read <path> <key>              prints the key's value, or "<default>"
+//   settings_writer later <path> <key> <value>     prints "ready", and once a line arrives on its
+//                                                  input writes the key (its own settings file
+//                                                  found only then, for "-")
 //   settings_writer open <path>                    keeps the file open, as another program
 //                                                  may, until a line arrives on its input
 //   settings_writer resolve - <name>               prints in hexadecimal the file the launcher
@@ -70,6 +73,13 @@ int main(int argc, char *argv[])
         }
         if (mode == QLatin1String("text") && args.size() == 5) {
             TSettingsFile(path).WriteText(Section, args[3], QString(args[4].toInt(), u'j'));
+            return 0;
+        }
+        if (mode == QLatin1String("later") && args.size() == 5) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            std::getchar();
+            TSettingsFile(args[2] == QLatin1String("-") ? SettingsFilePath() : path).WriteText(Section, args[3], args[4]);
             return 0;
         }
         if (mode == QLatin1String("read") && args.size() == 4) {
