@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void leftLocksDoNotBlock_data();
     void leftLocksDoNotBlock();
     void liveLockMakesSaveWait();
+    void lockHoldsAfterTheFileWasReplaced();
     void anotherCopySavingIsNamed();
     void fileWrittenMeanwhileIsNotOverwritten();
 };
@@ -169,6 +171,39 @@ void TestFaults::liveLockMakesSaveWait()
     QVERIFY2(saver.waitForFinished(10000), "the save did not go on after the holder let go");
     QVERIFY2(saver.exitCode() == 0, saver.readAllStandardError().constData());
     QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K1"), QString()), QStringLiteral("1"));
+}
+
+// A saver that waited while the file was replaced (another program saved it in its own way)
+// holds the lock once it has it: a third saver still waits for it.
+void TestFaults::lockHoldsAfterTheFileWasReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Reader.INI"));
+    QVERIFY(writeFile(path, "[UserFormSettings]\nFormCaption=old\n"));
+    QProcess first, second;
+    auto release = qScopeGuard([&] {
+        for (QProcess *holder : {&first, &second}) {
+            holder->write("\n");
+            holder->waitForFinished(10000);
+        }
+    });
+    first.start(writerProgram(), {QStringLiteral("hold"), path});
+    QVERIFY(first.waitForReadyRead(10000));
+    QCOMPARE(first.readAll().trimmed(), QByteArray("locked"));
+    second.start(writerProgram(), {QStringLiteral("hold"), path});
+    QVERIFY2(!second.waitForReadyRead(500), "a second holder got the lock while the first held it");
+    const QString replacement = dir.filePath(QStringLiteral("Reader.new"));
+    QVERIFY(writeFile(replacement, "[UserFormSettings]\nFormCaption=replaced\n"));
+    QFile::remove(path);
+    QVERIFY(QFile::rename(replacement, path));
+    first.write("\n");
+    QVERIFY(first.waitForFinished(10000));
+    QVERIFY2(second.waitForReadyRead(10000), second.readAllStandardError().constData());
+    QCOMPARE(second.readAll().trimmed(), QByteArray("locked"));
+    const Run third = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("800")});
+    QCOMPARE(third.exitCode, 1);
+    QCOMPARE(third.err.trimmed(), refusal(path, QStringLiteral("Another copy of the program is saving it; try again in a moment.")));
+    QCOMPARE(readFile(path), QByteArray("[UserFormSettings]\nFormCaption=replaced\n"));
 }
 
 // A save that cannot get its turn says that another copy is saving, and writes nothing.

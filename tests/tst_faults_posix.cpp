@@ -276,12 +276,8 @@ void TestFaultsPosix::killedLockWhereNoLockWorks()
     QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
     QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
     // While it runs, its lock holds.
-    const Run waited = runWriter({QStringLiteral("keys"), path, QStringLiteral("W"), QStringLiteral("1")}, [](QProcess &process) {
-        withoutLocks()(process);
-        QProcessEnvironment environment = process.processEnvironment();
-        environment.insert(QStringLiteral("FOLIONIX_WRITER_WAIT_MS"), QStringLiteral("1500"));
-        process.setProcessEnvironment(environment);
-    });
+    const Run waited = runWriter({QStringLiteral("keys"), path, QStringLiteral("W"), QStringLiteral("1"), QStringLiteral("1500")},
+                                 withoutLocks());
     QCOMPARE(waited.exitCode, 1);
     QVERIFY2(waited.err.contains(QLatin1String("Another copy of the program is saving it")), qPrintable(waited.describe()));
     holder.kill();
@@ -553,42 +549,61 @@ void TestFaultsPosix::linksInSharedFolders_data()
     QTest::addColumn<uint>("folderMode");
     QTest::addColumn<uint>("folderOwner");
     QTest::addColumn<uint>("linkOwner");
+    QTest::addColumn<uint>("saver"); // 0: root, in this test itself
     QTest::addColumn<bool>("followed");
-    QTest::newRow("shared sticky folder, another account's link: refused") << 01777u << 0u << uint(Nobody) << false;
-    QTest::newRow("shared sticky folder, our own link: followed") << 01777u << 0u << 0u << true;
-    QTest::newRow("shared sticky folder of the link's owner: followed") << 01777u << uint(Nobody) << uint(Nobody) << true;
-    QTest::newRow("shared folder without the sticky bit: followed") << 0777u << 0u << uint(Nobody) << true;
+    QTest::newRow("shared sticky folder, another account's link: refused") << 01777u << 0u << uint(Nobody) << 0u << false;
+    QTest::newRow("shared sticky folder, our own link: followed") << 01777u << 0u << 0u << 0u << true;
+    QTest::newRow("shared sticky folder, an author's own link, saved by that author: followed")
+        << 01777u << 0u << uint(Daemon) << uint(Daemon) << true;
+    QTest::newRow("shared sticky folder of the link's owner: followed") << 01777u << uint(Nobody) << uint(Nobody) << 0u << true;
+    QTest::newRow("shared folder without the sticky bit: followed") << 0777u << 0u << uint(Nobody) << 0u << true;
 }
 
 // Root saving in /tmp must not be led by another account's link onto a file of its choosing:
-// the kernel refuses to follow such a link (protected symlinks), and so does a save.
+// the kernel refuses to follow such a link (protected symlinks), and so does a save. An
+// author's own link there leads to the author's file, for root and for the author alike.
 void TestFaultsPosix::linksInSharedFolders()
 {
     QFETCH(uint, folderMode);
     QFETCH(uint, folderOwner);
     QFETCH(uint, linkOwner);
+    QFETCH(uint, saver);
     QFETCH(bool, followed);
     if (!isRoot())
         QSKIP("links of other accounts need root to set up");
-    QTemporaryDir shared, rootOnly;
+    QTemporaryDir shared, targets;
     QVERIFY(chmodPath(shared.path(), mode_t(folderMode)));
     QVERIFY(chownPath(shared.path(), folderOwner, folderOwner));
-    const QString target = rootOnly.filePath(QStringLiteral("secret.INI"));
+    // The file the link leads to is the saver's own, in a folder only the saver may enter.
+    const QString target = targets.filePath(QStringLiteral("secret.INI"));
     QVERIFY(writeFile(target, "[UserFormSettings]\nFormCaption=root's\n"));
     QVERIFY(chmodPath(target, 0600));
+    QVERIFY(chownPath(targets.path(), saver, saver) && chownPath(target, saver, saver));
     const QString path = shared.filePath(QStringLiteral("Reader.INI"));
     QVERIFY(QFile::link(target, path));
     QVERIFY(chownPath(path, linkOwner, linkOwner));
 
     QString refused;
-    try {
-        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("planted"));
-    } catch (const EIniFileException &error) {
-        refused = QString::fromUtf8(error.what());
+    if (saver == 0) {
+        try {
+            TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("planted"));
+        } catch (const EIniFileException &error) {
+            refused = QString::fromUtf8(error.what());
+        }
+    } else {
+        WriterForOthers others;
+        const Account author{uid_t(saver), gid_t(saver), {}};
+        if (const QString why = others.unreachable(author, shared.path()); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const Run run = others.run(author, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("7")});
+        QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.describe()));
+        refused = run.err.trimmed();
     }
+    const QByteArray written = saver == 0 ? "[UserFormSettings]\nFormCaption=planted\n" : "[UserFormSettings]\nFormCaption=jjjjjjj\n";
     if (followed) {
         QCOMPARE(refused, QString());
-        QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=planted\n"));
+        QCOMPARE(readFile(target), written);
+        QVERIFY(QFileInfo(path).isSymLink());
     } else {
         QCOMPARE(refused, refusal(path, QStringLiteral("It is a link that another account owns in a shared folder.")));
         QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=root's\n"));

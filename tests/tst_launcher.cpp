@@ -724,6 +724,9 @@ void TestLauncher::linkTarget_data()
     QTest::newRow("smb: is no link") << true << "smb://server/share" << "mailto:smb://server/share";
     QTest::newRow("javascript: is no link") << true << "javascript:alert(1)" << "mailto:javascript:alert(1)";
     QTest::newRow("data: is no link") << true << "data:text/html,x" << "mailto:data:text/html,x";
+    // Only the scheme at the very start counts.
+    QTest::newRow("a web scheme later on is no link") << true << "javascript:alert('http:')" << "mailto:javascript:alert('http:')";
+    QTest::newRow("a web scheme after a blank is no link") << true << " https://example.org" << "mailto: https://example.org";
     QTest::newRow("empty") << true << "" << "mailto:";
     QTest::newRow("no file") << false << "" << "mailto:";
 }

@@ -151,6 +151,8 @@ void TestReaderPage::linksLeadWhereTheLauncherWould_data()
     QTest::newRow("a colon first") << "Manuscript1" << ":draft.pdf" << "./:draft.pdf";
     QTest::newRow("a colon after a folder") << "Manuscript1" << "drafts/a:b.pdf" << "drafts/a:b.pdf";
     QTest::newRow("javascript: is a file name") << "Manuscript1" << "javascript:alert(1)" << "./javascript:alert(1)";
+    QTest::newRow("a web scheme later on is a file name") << "Manuscript1" << "javascript:alert('http:')" << "./javascript:alert(&#39;http:&#39;)";
+    QTest::newRow("a name that holds an escape is that name") << "Manuscript1" << "Report%20v2.pdf" << "Report%2520v2.pdf";
     QTest::newRow("data: is a file name") << "Manuscript1" << "data:text/html,<script>" << "./data:text/html,%3Cscript%3E";
     QTest::newRow("web address kept") << "Manuscript1" << "https://example.org/a b?x=1&y=%20" << "https://example.org/a%20b?x=1&amp;y=%20";
     QTest::newRow("drive path") << "Manuscript1" << "C:\\Books\\a.pdf" << "file:///C:/Books/a.pdf";
@@ -160,6 +162,7 @@ void TestReaderPage::linksLeadWhereTheLauncherWould_data()
     QTest::newRow("web page, any case") << "EmailOrURL" << "HTTPS://example.org/" << "HTTPS://example.org/";
     QTest::newRow("mailto kept") << "EmailOrURL" << "mailto:a@b.org?subject=Hi%20there" << "mailto:a@b.org?subject=Hi%20there";
     QTest::newRow("script address is mail") << "EmailOrURL" << "javascript:alert(1)" << "mailto:javascript:alert(1)";
+    QTest::newRow("a web scheme later on is mail") << "EmailOrURL" << "javascript:alert('http:')" << "mailto:javascript:alert(&#39;http:&#39;)";
     QTest::newRow("file address is mail") << "EmailOrURL" << "file:///etc/passwd" << "mailto:file:///etc/passwd";
     QTest::newRow("name and address") << "EmailOrURL" << "Jane <j@x.org>" << "mailto:Jane%20%3Cj@x.org%3E";
     QTest::newRow("a lone percent sign") << "EmailOrURL" << "https://x.org/100%" << "https://x.org/100%25";

@@ -1,5 +1,8 @@
 // A second program that uses the settings file, for the fault tests:
-//   settings_writer keys <path> <prefix> <count>   writes keys <prefix>1 .. <prefix><count>
+//   settings_writer keys <path> <prefix> <count> [<wait>]
+//                                                  writes keys <prefix>1 .. <prefix><count>,
+//                                                  waiting <wait> ms (or as a save does) for
+//                                                  another copy's save
 //   settings_writer loop <path> <size>             rewrites a large value forever, one line per save
 //   settings_writer hold <path>                    takes the save lock (waiting for it as a save
 //                                                  does) and keeps it until killed or a line
@@ -16,7 +19,6 @@
 //                                                  then what the editor's mark says of the name
 //   settings_writer exclusive <path>               the same, sharing it with no one (Windows;
 //                                                  exits with 4 where a system has no such thing)
-// FOLIONIX_WRITER_WAIT_MS shortens how long "keys" waits for another copy's save.
 // A path of "-" is the program's own settings file, found as the launcher finds its own.
 // A refused write prints its message on stderr and exits with 1.
 #include "editor/ManuscriptCheck.h"
@@ -54,11 +56,11 @@ int main(int argc, char *argv[])
     const QString mode = args[1];
     const QString path = args[2] == QLatin1String("-") ? SettingsFilePath() : args[2];
     try {
-        if (mode == QLatin1String("keys") && args.size() == 5) {
+        if (mode == QLatin1String("keys") && (args.size() == 5 || args.size() == 6)) {
             TSettingsFile ini(path);
             // A test that expects the save to wait in vain need not wait the whole ten seconds.
-            if (const int wait = qEnvironmentVariableIntValue("FOLIONIX_WRITER_WAIT_MS"))
-                ini.setLockTimeout(std::chrono::milliseconds(wait));
+            if (args.size() == 6)
+                ini.setLockTimeout(std::chrono::milliseconds(args[5].toInt()));
             for (int i = 1; i <= args[4].toInt(); ++i)
                 ini.WriteText(Section, args[3] + QString::number(i), QString::number(i));
             return 0;
