@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextCursor>
 
 using namespace folionix;
 using test::MessageBoxWatcher;
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void declaredStateAndFirstSave();
     void textsRoundTrip_data();
     void textsRoundTrip();
+    void infoTextKeepsEveryCharacter_data();
+    void infoTextKeepsEveryCharacter();
     void hugeValuesShownShortKeptWhole();
     void missingKeysAndEmptyFontName();
     void oversizedFontSizeKeptUntilChanged();
@@ -244,6 +247,68 @@ void TestEditor::textsRoundTrip()
     const TSettingsFile ini(SettingsFilePath());
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString()), info);
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), text);
+}
+
+void TestEditor::infoTextKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text"); // as the file holds it; "|" marks where the author edits
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("saved");
+
+    // A letter typed, and another typed and deleted.
+    QTestEventList typed;
+    typed.addKeyClicks(QStringLiteral("xy"));
+    typed.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("no-break spaces") << "Trois contes\u00A0: \u00AB\u00A0Le |phare\u00A0\u00BB" << typed
+                                     << "Trois contes\u00A0: \u00AB\u00A0Le xphare\u00A0\u00BB";
+    QTest::newRow("U+2028") << "one\u2028tw|o" << typed << "one\u2028twxo";
+    QTest::newRow("U+2029") << "one\u2029tw|o" << typed << "one\u2029twxo";
+    QTest::newRow("CR") << "one\rtw|o\rthree" << typed << "one\rtwxo\rthree";
+    QTest::newRow("CRLF") << "one\r\ntw|o\r\nthree" << typed << "one\r\ntwxo\r\nthree";
+    QTest::newRow("LF") << "one\ntw|o\nthree" << typed << "one\ntwxo\nthree";
+    QTest::newRow("mixed breaks") << "a\r\nb\nc|\rd\u2029e\r\n" << typed << "a\r\nb\ncx\rd\u2029e\r\n";
+    QTest::newRow("a break at the start") << "\r\nfir|st" << typed << "\r\nfirxst";
+    QTest::newRow("a break at the end") << "la|st\r\n" << typed << "laxst\r\n";
+    QTest::newRow("only breaks") << "\r\n|\n\r" << typed << "\r\nx\n\r";
+    QTest::newRow("tabs") << "\tone\t|two\t" << typed << "\tone\txtwo\t";
+    QTest::newRow("surrogate pairs") << "Le phare \U0001F600 |\U0001F3F3\uFE0F\u200D\U0001F308" << typed
+                                     << "Le phare \U0001F600 x\U0001F3F3\uFE0F\u200D\U0001F308";
+    QTest::newRow("empty") << "" << typed << "x";
+    QTestEventList enter, backspace;
+    enter.addKeyClick(Qt::Key_Return);
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("Enter in a CRLF text") << "one\r\ntw|o\r\nthree" << enter << "one\r\ntw\r\no\r\nthree";
+    QTest::newRow("a break deleted") << "a\rb\r\n|c\nd" << backspace << "a\rbc\nd";
+}
+
+// The Info text as the file holds it, edited by the author and saved: every other character
+// stays as it was, each line break of its own kind.
+void TestEditor::infoTextKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, saved);
+    const auto fileHolding = [](const QString &info) {
+        writeSettingsFile(DeclaredFile);
+        TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("InfoButtonText"), info);
+        return readSettingsFile();
+    };
+    fileHolding(QString(text).remove(u'|'));
+    openEditor();
+    auto *memo = control<QPlainTextEdit>("mmoInfo");
+    // The author's place in the document, where a CRLF is one position.
+    const qsizetype marker = qMax(text.indexOf(u'|'), qsizetype(0));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(int(marker - text.left(marker).count(QLatin1String("\r\n"))));
+    memo->setTextCursor(cursor);
+    events.simulate(memo);
+    assign();
+    QCOMPARE(m_applied, 1);
+
+    const QByteArray file = readSettingsFile();
+    const TSettingsFile ini(SettingsFilePath());
+    QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), {}), saved);
+    QCOMPARE(file, fileHolding(saved));
 }
 
 // A 16 MiB caption: the title bar and the button show its start, the editor holds it all and
