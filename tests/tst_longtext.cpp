@@ -1,4 +1,5 @@
 #include "widgets/LongTextFields.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -113,6 +114,8 @@ class TestLongText : public QObject {
 private Q_SLOTS:
     void lineEditing_data();
     void lineEditing();
+    void lineContextMenu_data();
+    void lineContextMenu();
     void lineModeAtTheLimit_data();
     void lineModeAtTheLimit();
     void lineWholeText();
@@ -252,6 +255,54 @@ void TestLongText::lineEditing()
     COMPARE_TEXT(edit->text(), expected);
     if (cursor >= 0)
         QCOMPARE(edit->cursorPosition(), cursor);
+    if (!copied.isNull())
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestLongText::lineContextMenu_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QTestEventList>("events"); // before the items
+    QTest::addColumn<QStringList>("items");     // chosen from the context menu, one after another
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("copied");        // on the clipboard afterwards; null: not looked at
+
+    for (const qsizetype n : {LongLineLength, LongLineLength + 1}) {
+        const QString text = lineText(n);
+        const QString start = filler(n) + QStringLiteral(" alpha beta.");
+        const auto row = [n](const char *name) -> QTestData & { return QTest::addRow("%s, %lld", name, qlonglong(n)); };
+        QTestEventList typed = keys({QKeySequence::MoveToEndOfLine});
+        typed.addKeyClicks(QStringLiteral("x"));
+        QTestEventList selected = keys({QKeySequence::MoveToEndOfLine});
+        addKey(selected, QKeySequence::SelectPreviousChar, 5);
+
+        // In Qt's "no echo" mode its own Undo empties the field and its Copy copies nothing.
+        row("Undo") << n << typed << QStringList{"&Undo"} << text << QString();
+        row("Undo, Redo") << n << typed << QStringList{"&Undo", "&Redo"} << text + QStringLiteral("x") << QString();
+        row("Cut") << n << selected << QStringList{"Cu&t"} << start << QStringLiteral("gamma");
+        row("Copy") << n << selected << QStringList{"&Copy"} << text << QStringLiteral("gamma");
+        row("Delete") << n << selected << QStringList{"Delete"} << start << QString();
+        row("Paste") << n << keys({QKeySequence::MoveToEndOfLine}) << QStringList{"&Paste"}
+                     << text + QStringLiteral("pasted") << QString();
+    }
+}
+
+// The context menu's items do what the keys do, however long the text.
+void TestLongText::lineContextMenu()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(QTestEventList, events);
+    QFETCH(QStringList, items);
+    QFETCH(QString, expected);
+    QFETCH(QString, copied);
+
+    const std::unique_ptr<LongLineEdit> edit = lineEdit(lineText(size));
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    events.simulate(edit.get());
+    for (const QString &item : items)
+        QVERIFY2(folionix::test::chooseFromContextMenu(edit.get(), item), qPrintable(item));
+
+    COMPARE_TEXT(edit->text(), expected);
     if (!copied.isNull())
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }

@@ -668,30 +668,47 @@ void LongLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void LongLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (!m_long) {
-        QLineEdit::contextMenuEvent(event);
-        return;
-    }
-    // Qt's menu, with the items whose work Qt no longer does right here doing this field's.
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(fieldContextMenu());
+    menu->exec(event->globalPos());
+}
+
+QMenu *LongLineEdit::fieldContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // Qt names its items only from 6.5 on; before, an item is known by Qt's own text for it, in
+    // the same translation, before the shortcut.
+    const auto item = [menu](const char *name, const char *text) -> QAction * {
+        if (auto *named = menu->findChild<QAction *>(QLatin1String(name)))
+            return named;
+        const QString shown = QLineEdit::tr(text);
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == shown)
+                return action;
+        }
+        return nullptr;
+    };
+    if (!m_long)
+        return menu;
+    // The items whose work Qt no longer does right here do this field's.
     const bool editable = !isReadOnly();
-    const auto rewire = [&](const char *name, bool enabled, auto work) {
-        if (QAction *action = menu->findChild<QAction *>(QLatin1String(name))) {
+    const auto rewire = [this](QAction *action, bool enabled, auto work) {
+        if (action) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, work);
             action->setEnabled(enabled);
         }
     };
-    rewire("edit-undo", editable && !m_undo.empty(), [this] { undo(); });
-    rewire("edit-redo", editable && !m_redo.empty(), [this] { redo(); });
-    rewire("edit-cut", editable && hasSelectedText(), [this] {
+    rewire(item("edit-undo", "&Undo"), editable && !m_undo.empty(), [this] { undo(); });
+    rewire(item("edit-redo", "&Redo"), editable && !m_redo.empty(), [this] { redo(); });
+    rewire(item("edit-cut", "Cu&t"), editable && hasSelectedText(), [this] {
         copy();
         replaceSelection(QString());
     });
-    rewire("edit-copy", hasSelectedText(), [this] { copy(); });
-    rewire("edit-paste", editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(false); });
-    rewire("edit-delete", editable && hasSelectedText(), [this] { replaceSelection(QString()); });
-    menu->exec(event->globalPos());
+    rewire(item("edit-copy", "&Copy"), hasSelectedText(), [this] { copy(); });
+    rewire(item("edit-paste", "&Paste"), editable && !QGuiApplication::clipboard()->text().isEmpty(),
+           [this] { paste(false); });
+    rewire(item("edit-delete", "Delete"), editable && hasSelectedText(), [this] { replaceSelection(QString()); });
+    return menu;
 }
 
 void LongLineEdit::dragMoveEvent(QDragMoveEvent *event)

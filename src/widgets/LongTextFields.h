@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QMenu;
 class QTextLayout;
 
 namespace folionix::widgets {
@@ -32,6 +33,8 @@ public:
     void setWholeText(const QString &text);
     // Whether the field lays out only what it shows.
     bool isLong() const { return m_long; }
+    // Qt's standard context menu, its items doing this field's work (for a menu of one's own).
+    QMenu *fieldContextMenu();
 
     using QLineEdit::inputMethodQuery;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
