@@ -90,6 +90,26 @@ int previousCharacter(const QString &text, int at)
     return previous >= 0 ? start + int(previous) : start;
 }
 
+// Where two texts differ: from `start` on, `removed` characters of the one before stand where
+// `inserted` characters of the one after do.
+struct Change {
+    qsizetype start;
+    qsizetype removed;
+    qsizetype inserted;
+};
+
+Change changeBetween(const QString &before, const QString &after)
+{
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype start = 0, end = 0;
+    while (start < shorter && before.at(start) == after.at(start))
+        ++start;
+    while (end < shorter - start &&
+           before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end))
+        ++end;
+    return {start, before.size() - start - end, after.size() - start - end};
+}
+
 // Never start a slice between the halves of a surrogate pair.
 int characterStart(const QString &text, int at)
 {
@@ -177,19 +197,13 @@ void LongLineEdit::textChangedTo()
         setLong(true);
         // Qt's history ends here; the edit that made the text long is still one to undo.
         if (edited) {
-            const QString &before = m_shortText;
-            const qsizetype shorter = qMin(before.size(), length);
-            qsizetype start = 0, end = 0;
-            while (start < shorter && before.at(start) == now.at(start))
-                ++start;
-            while (end < shorter - start && before.at(before.size() - 1 - end) == now.at(length - 1 - end))
-                ++end;
+            const Change change = changeBetween(m_shortText, now);
             // One character typed over the limit goes on with what is typed next, as one undo.
-            const QString removed = before.mid(start, before.size() - start - end);
-            const QString inserted = now.mid(start, length - start - end);
+            const QString removed = m_shortText.mid(change.start, change.removed);
+            const QString inserted = now.mid(change.start, change.inserted);
             const bool typed = removed.isEmpty() &&
                                (inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
-            m_undo.push_back(Edit{int(start), removed, inserted, typed});
+            m_undo.push_back(Edit{int(change.start), removed, inserted, typed});
         }
     } else if (m_long && length <= LongLineLength / 2 && !m_editing) {
         // Back to Qt's own display for a short text set from outside; never in the middle of
@@ -200,6 +214,26 @@ void LongLineEdit::textChangedTo()
     }
     // What an edit in Qt's hands started from, should it make the text long.
     m_shortText = m_long ? QString() : now;
+}
+
+// Qt 6.4's line edit can come out of its own undo or redo with the cursor past the end of the
+// text, or holding a selection that starts before the text (its history gives back a position
+// kept for another step, and -1 for the start of a selection). Nothing shows it, but the next key
+// types a stray space or deletes characters nobody chose. Such a state is put right at once: the
+// cursor goes where the text changed, with nothing selected.
+void LongLineEdit::settleAfterHistory(const QString &before)
+{
+    const QString now = text();
+    const int length = int(now.size());
+    const int cursor = cursorPosition();
+    const bool selectionFits = !hasSelectedText() ||
+                               (selectionStart() >= 0 && selectionEnd() <= length &&
+                                (cursor == selectionStart() || cursor == selectionEnd()));
+    // An empty text shows no selection, yet may hold one for the next letter typed.
+    if (length > 0 && cursor >= 0 && cursor <= length && selectionFits)
+        return;
+    const Change change = changeBetween(before, now);
+    setCursorPosition(int(change.start + change.inserted));
 }
 
 void LongLineEdit::setLong(bool on)
@@ -413,6 +447,12 @@ bool LongLineEdit::handleKey(QKeyEvent *event)
 
 void LongLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_long && (event == QKeySequence::Undo || event == QKeySequence::Redo)) {
+        const QString before = text();
+        QLineEdit::keyPressEvent(event);
+        settleAfterHistory(before);
+        return;
+    }
     if (!m_long || !handleKey(event))
         QLineEdit::keyPressEvent(event);
     if (m_long)
@@ -687,8 +727,15 @@ QMenu *LongLineEdit::fieldContextMenu()
         }
         return nullptr;
     };
-    if (!m_long)
+    if (!m_long) {
+        // Qt's Undo and Redo, put right as from the keys.
+        const QString before = text();
+        for (QAction *action : {item("edit-undo", "&Undo"), item("edit-redo", "&Redo")}) {
+            if (action)
+                connect(action, &QAction::triggered, this, [this, before] { settleAfterHistory(before); });
+        }
         return menu;
+    }
     // The items whose work Qt no longer does right here do this field's.
     const bool editable = !isReadOnly();
     const auto rewire = [this](QAction *action, bool enabled, auto work) {

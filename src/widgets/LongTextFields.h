@@ -63,6 +63,7 @@ private:
     };
 
     void textChangedTo();
+    void settleAfterHistory(const QString &before);
     void setLong(bool on);
     void forgetQtHistory();
     bool handleKey(QKeyEvent *event);
