@@ -1,8 +1,8 @@
-// The editor on long texts: the demo file, the demo with a one-line Info text of 1 MiB, and the
-// demo with a caption of 16 MiB. For each, the editor opening on it (to its first painted frame),
-// a key press at the end of the long field (the caption on the demo) painted, and Assign with the
-// launcher applying the save. Run offscreen; the file is written beside this program, where the
-// path rule looks for it.
+// The editor on long texts: the demo file, the demo with an Info text of 1 MiB (one line, or
+// lines ended by LF or by CRLF), and the demo with a caption of 16 MiB. For each, the editor
+// opening on it (to its first painted frame), a key press at the end of the long field (the
+// caption on the demo) painted, and Assign with the launcher applying the save. Run offscreen;
+// the file is written beside this program, where the path rule looks for it.
 //   editor_bench [runs] [only this case]
 // Prints one line per file and run: name, open ms, first key ms, second key ms, assign ms; the
 // files take turns within each run.
@@ -38,6 +38,14 @@ QByteArray prose(qsizetype size)
     QByteArray text = words.repeated(size / words.size() + 1);
     text.truncate(size);
     return text;
+}
+
+// Whole lines of prose, about `size` bytes, each ended by the line break as the settings file
+// escapes it.
+QByteArray proseLines(qsizetype size, const QByteArray &lineBreak)
+{
+    const QByteArray line = "Three short tales of the lighthouse keeper and the fog." + lineBreak;
+    return '"' + line.repeated(size / line.size()) + '"';
 }
 
 QByteArray withValue(QByteArray file, const QByteArray &key, const QByteArray &value)
@@ -80,6 +88,8 @@ int main(int argc, char *argv[])
         {"demo", demo, "edtFormCaption"},
         {"info-1MiB", withValue(demo, "InfoButtonText", prose(1 << 20)), "mmoInfo"},
         {"info-1MiB-x", withValue(demo, "InfoButtonText", QByteArray(1 << 20, 'x')), "mmoInfo"},
+        {"info-1MiB-LF-lines", withValue(demo, "InfoButtonText", proseLines(1 << 20, "\\n")), "mmoInfo"},
+        {"info-1MiB-CRLF-lines", withValue(demo, "InfoButtonText", proseLines(1 << 20, "\\r\\n")), "mmoInfo"},
         {"info-300K-x", withValue(demo, "InfoButtonText", QByteArray(300000, 'x')), "mmoInfo"},
         {"caption-16MiB", withValue(demo, "FormCaption", prose(16 << 20)), "edtFormCaption"},
     };

@@ -32,6 +32,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextCursor>
 
 using namespace folionix;
 using test::MessageBoxWatcher;
@@ -74,6 +75,8 @@ private Q_SLOTS:
     void declaredStateAndFirstSave();
     void textsRoundTrip_data();
     void textsRoundTrip();
+    void infoTextKeepsEveryCharacter_data();
+    void infoTextKeepsEveryCharacter();
     void hugeValuesShownShortKeptWhole();
     void missingKeysAndEmptyFontName();
     void oversizedFontSizeKeptUntilChanged();
@@ -85,6 +88,8 @@ private Q_SLOTS:
     void keyboard();
     void accessKeysPressButtons();
     void memoTakesEnterAndLeavesOnTab();
+    void undoRedoLeaveFieldsWhole_data();
+    void undoRedoLeaveFieldsWhole();
     void refusedSaveKeepsEditorOpen();
     void unreadFileIsNeverSavedOver_data();
     void unreadFileIsNeverSavedOver();
@@ -246,6 +251,68 @@ void TestEditor::textsRoundTrip()
     const TSettingsFile ini(SettingsFilePath());
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString()), info);
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), text);
+}
+
+void TestEditor::infoTextKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text"); // as the file holds it; "|" marks where the author edits
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("saved");
+
+    // A letter typed, and another typed and deleted.
+    QTestEventList typed;
+    typed.addKeyClicks(QStringLiteral("xy"));
+    typed.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("no-break spaces") << "Trois contes\u00A0: \u00AB\u00A0Le |phare\u00A0\u00BB" << typed
+                                     << "Trois contes\u00A0: \u00AB\u00A0Le xphare\u00A0\u00BB";
+    QTest::newRow("U+2028") << "one\u2028tw|o" << typed << "one\u2028twxo";
+    QTest::newRow("U+2029") << "one\u2029tw|o" << typed << "one\u2029twxo";
+    QTest::newRow("CR") << "one\rtw|o\rthree" << typed << "one\rtwxo\rthree";
+    QTest::newRow("CRLF") << "one\r\ntw|o\r\nthree" << typed << "one\r\ntwxo\r\nthree";
+    QTest::newRow("LF") << "one\ntw|o\nthree" << typed << "one\ntwxo\nthree";
+    QTest::newRow("mixed breaks") << "a\r\nb\nc|\rd\u2029e\r\n" << typed << "a\r\nb\ncx\rd\u2029e\r\n";
+    QTest::newRow("a break at the start") << "\r\nfir|st" << typed << "\r\nfirxst";
+    QTest::newRow("a break at the end") << "la|st\r\n" << typed << "laxst\r\n";
+    QTest::newRow("only breaks") << "\r\n|\n\r" << typed << "\r\nx\n\r";
+    QTest::newRow("tabs") << "\tone\t|two\t" << typed << "\tone\txtwo\t";
+    QTest::newRow("surrogate pairs") << "Le phare \U0001F600 |\U0001F3F3\uFE0F\u200D\U0001F308" << typed
+                                     << "Le phare \U0001F600 x\U0001F3F3\uFE0F\u200D\U0001F308";
+    QTest::newRow("empty") << "" << typed << "x";
+    QTestEventList enter, backspace;
+    enter.addKeyClick(Qt::Key_Return);
+    backspace.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("Enter in a CRLF text") << "one\r\ntw|o\r\nthree" << enter << "one\r\ntw\r\no\r\nthree";
+    QTest::newRow("a break deleted") << "a\rb\r\n|c\nd" << backspace << "a\rbc\nd";
+}
+
+// The Info text as the file holds it, edited by the author and saved: every other character
+// stays as it was, each line break of its own kind.
+void TestEditor::infoTextKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, saved);
+    const auto fileHolding = [](const QString &info) {
+        writeSettingsFile(DeclaredFile);
+        TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("InfoButtonText"), info);
+        return readSettingsFile();
+    };
+    fileHolding(QString(text).remove(u'|'));
+    openEditor();
+    auto *memo = control<QPlainTextEdit>("mmoInfo");
+    // The author's place in the document, where a CRLF is one position.
+    const qsizetype marker = qMax(text.indexOf(u'|'), qsizetype(0));
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(int(marker - text.left(marker).count(QLatin1String("\r\n"))));
+    memo->setTextCursor(cursor);
+    events.simulate(memo);
+    assign();
+    QCOMPARE(m_applied, 1);
+
+    const QByteArray file = readSettingsFile();
+    const TSettingsFile ini(SettingsFilePath());
+    QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), {}), saved);
+    QCOMPARE(file, fileHolding(saved));
 }
 
 // A 16 MiB caption: the title bar and the button show its start, the editor holds it all and
@@ -491,6 +558,89 @@ void TestEditor::memoTakesEnterAndLeavesOnTab()
     QTest::keyClick(memo, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), control("btnFormColor"));
     QCOMPARE(memo->toPlainText(), QStringLiteral("one\ntwo"));
+}
+
+void TestEditor::undoRedoLeaveFieldsWhole_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("steps"); // keys, or "menu:" and an item of the context menu
+    QTest::addColumn<QString>("typed");     // typed afterwards
+    QTest::addColumn<QString>("expected");
+
+    const QString caption = QStringLiteral("edtFormCaption"); // "Tales from the Lighthouse"
+    // Ctrl+Backspace takes the selection from its start to the word before the cursor.
+    QTest::newRow("Select All, Ctrl+Backspace, undo, redo")
+        << caption << QStringList{"Ctrl+A", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "x" << "xLighthouse";
+    QTest::newRow("Ctrl+Delete, undo, redo")
+        << caption << QStringList{"Ctrl+Delete", "Ctrl+Z", "Ctrl+Shift+Z"} << "x" << "xfrom the Lighthouse";
+    // Qt 6.4 redoes the deletion of one character with the cursor before it by selecting from -1
+    // to 1: the next letter typed deletes the last character instead.
+    QTest::newRow("a letter, Ctrl+Backspace, undo, redo")
+        << caption << QStringList{"Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "x"
+        << "xTales from the Lighthouse";
+    QTest::newRow("a letter, Ctrl+Backspace, undo, Ctrl+Y")
+        << caption << QStringList{"Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Y"} << "x" << "xTales from the Lighthouse";
+    QTest::newRow("the last letter typed over, undo, redo")
+        << caption << QStringList{"End", "Shift+Left", "Q", "Ctrl+Z", "Ctrl+Shift+Z"} << "x"
+        << "Tales from the Lighthousqx";
+    // There the field is empty and shows nothing, but the next two letters typed vanish.
+    QTest::newRow("Select All, a letter, Ctrl+Backspace, undo, redo")
+        << caption << QStringList{"Ctrl+A", "Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "xy" << "xy";
+    // Qt 6.4 redoes the first letter with the cursor one past the end: the next letter typed
+    // comes after a space.
+    QTest::newRow("two letters, undone, one redone")
+        << caption << QStringList{"Q", "End", "Q", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"} << "x"
+        << "qxTales from the Lighthouse";
+    QTest::newRow("undo, redo from the context menu")
+        << caption << QStringList{"Q", "Ctrl+Backspace", "menu:&Undo", "menu:&Redo"} << "x"
+        << "xTales from the Lighthouse";
+    QTest::newRow("undo, redo from a file name's context menu")
+        << "edtManuscript1FileName" << QStringList{"Q", "Ctrl+Backspace", "menu:&Undo", "menu:&Redo"}
+        << "x" << "xKeepersDaughter.pdf";
+}
+
+// Whatever undo and redo leave, the cursor stands in the text, the next letter goes where the
+// cursor is, and the text in the field is the text saved.
+void TestEditor::undoRedoLeaveFieldsWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    openEditor(true);
+    auto *edit = control<QLineEdit>(qPrintable(field));
+    edit->setFocus();
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("menu:"))) {
+            QVERIFY2(test::chooseFromContextMenu(edit, step.mid(5)), qPrintable(step));
+        } else {
+            const QKeySequence keys = QKeySequence::fromString(step);
+            if (step == QLatin1String("Ctrl+Y") && !QKeySequence::keyBindings(QKeySequence::Redo).contains(keys))
+                QSKIP("Ctrl+Y is not Redo here");
+            QTest::keyClick(edit, keys[0].key(), keys[0].keyboardModifiers());
+        }
+        const int length = int(edit->text().size());
+        QVERIFY2(edit->cursorPosition() >= 0 && edit->cursorPosition() <= length,
+                 qPrintable(QStringLiteral("after %1: cursor at %2 in \"%3\"")
+                                .arg(step).arg(edit->cursorPosition()).arg(edit->text())));
+        QVERIFY2(!edit->hasSelectedText() || (edit->selectionStart() >= 0 && edit->selectionEnd() <= length),
+                 qPrintable(QStringLiteral("after %1: selection from %2 to %3 in \"%4\"")
+                                .arg(step).arg(edit->selectionStart()).arg(edit->selectionEnd()).arg(edit->text())));
+    }
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), expected);
+
+    m_boxes->answer = saveAnyway; // a changed file name is found nowhere
+    assign();
+    QCOMPARE(m_applied, 1);
+    const SettingKey *key = nullptr;
+    for (const SettingKey &each : SettingKeys) {
+        if (each.editorControl == field)
+            key = &each;
+    }
+    QVERIFY(key);
+    QCOMPARE(TSettingsFile(SettingsFilePath()).ReadText(SettingsSection, QString(key->name), {}), expected);
 }
 
 void TestEditor::refusedSaveKeepsEditorOpen()

@@ -1,4 +1,5 @@
 #include "widgets/LongTextFields.h"
+#include "support/TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -30,6 +31,19 @@ QString filler(qsizetype size)
     return lineText(size).chopped(Tail.size());
 }
 
+// A piece of text as a line of ASCII: line breaks and other characters as \uXXXX.
+QString legible(QStringView text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
 // Where two texts part, told in a line instead of megabytes; empty when they are equal.
 QString difference(const QString &actual, const QString &expected)
 {
@@ -42,7 +56,7 @@ QString difference(const QString &actual, const QString &expected)
         .arg(actual.size())
         .arg(expected.size())
         .arg(at)
-        .arg(actual.mid(at, 40), expected.mid(at, 40));
+        .arg(legible(QStringView(actual).mid(at, 40)), legible(QStringView(expected).mid(at, 40)));
 }
 
 #define COMPARE_TEXT(actual, expected)                                   \
@@ -100,6 +114,8 @@ class TestLongText : public QObject {
 private Q_SLOTS:
     void lineEditing_data();
     void lineEditing();
+    void lineContextMenu_data();
+    void lineContextMenu();
     void lineModeAtTheLimit_data();
     void lineModeAtTheLimit();
     void lineWholeText();
@@ -112,6 +128,10 @@ private Q_SLOTS:
     void memoWholeText();
     void memoEditing_data();
     void memoEditing();
+    void memoKeepsEveryCharacter_data();
+    void memoKeepsEveryCharacter();
+    void memoLineBreaks_data();
+    void memoLineBreaks();
 };
 
 void TestLongText::lineEditing_data()
@@ -235,6 +255,54 @@ void TestLongText::lineEditing()
     COMPARE_TEXT(edit->text(), expected);
     if (cursor >= 0)
         QCOMPARE(edit->cursorPosition(), cursor);
+    if (!copied.isNull())
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestLongText::lineContextMenu_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<QTestEventList>("events"); // before the items
+    QTest::addColumn<QStringList>("items");     // chosen from the context menu, one after another
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("copied");        // on the clipboard afterwards; null: not looked at
+
+    for (const qsizetype n : {LongLineLength, LongLineLength + 1}) {
+        const QString text = lineText(n);
+        const QString start = filler(n) + QStringLiteral(" alpha beta.");
+        const auto row = [n](const char *name) -> QTestData & { return QTest::addRow("%s, %lld", name, qlonglong(n)); };
+        QTestEventList typed = keys({QKeySequence::MoveToEndOfLine});
+        typed.addKeyClicks(QStringLiteral("x"));
+        QTestEventList selected = keys({QKeySequence::MoveToEndOfLine});
+        addKey(selected, QKeySequence::SelectPreviousChar, 5);
+
+        // In Qt's "no echo" mode its own Undo empties the field and its Copy copies nothing.
+        row("Undo") << n << typed << QStringList{"&Undo"} << text << QString();
+        row("Undo, Redo") << n << typed << QStringList{"&Undo", "&Redo"} << text + QStringLiteral("x") << QString();
+        row("Cut") << n << selected << QStringList{"Cu&t"} << start << QStringLiteral("gamma");
+        row("Copy") << n << selected << QStringList{"&Copy"} << text << QStringLiteral("gamma");
+        row("Delete") << n << selected << QStringList{"Delete"} << start << QString();
+        row("Paste") << n << keys({QKeySequence::MoveToEndOfLine}) << QStringList{"&Paste"}
+                     << text + QStringLiteral("pasted") << QString();
+    }
+}
+
+// The context menu's items do what the keys do, however long the text.
+void TestLongText::lineContextMenu()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(QTestEventList, events);
+    QFETCH(QStringList, items);
+    QFETCH(QString, expected);
+    QFETCH(QString, copied);
+
+    const std::unique_ptr<LongLineEdit> edit = lineEdit(lineText(size));
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    events.simulate(edit.get());
+    for (const QString &item : items)
+        QVERIFY2(folionix::test::chooseFromContextMenu(edit.get(), item), qPrintable(item));
+
+    COMPARE_TEXT(edit->text(), expected);
     if (!copied.isNull())
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
@@ -460,6 +528,111 @@ void TestLongText::memoEditing()
 
     QCOMPARE(memo.wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     COMPARE_TEXT(memo.toPlainText(), prose + QString(run, u'x'));
+}
+
+void TestLongText::memoKeepsEveryCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+
+    // Every character of the Basic Multilingual Plane but the surrogates, then pairs of them.
+    QString every;
+    for (char16_t c = 1; c < 0xD800; ++c)
+        every += QChar(c);
+    for (char32_t c = 0xE000; c <= 0xFFFF; ++c)
+        every += QChar(char16_t(c));
+    QTest::newRow("every character") << every + QStringLiteral("\U0001F600\U0001F3F3\uFE0F\u200D\U0001F308\U0010FFFD");
+    QTest::newRow("NUL") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
+    QTest::newRow("each break at the start") << QStringLiteral("\r\n\n\r\u2029\uFDD0\uFDD1x");
+    QTest::newRow("a CR, then a CRLF") << QStringLiteral("a\r\r\nb");
+}
+
+// Whatever the text holds comes back from wholeText() as it went in, loaded and after a letter
+// typed and taken back at its start.
+void TestLongText::memoKeepsEveryCharacter()
+{
+    QFETCH(QString, text);
+    LongPlainTextEdit memo;
+    memo.show();
+    memo.setWholeText(text);
+    COMPARE_TEXT(memo.wholeText(), text);
+
+    memo.moveCursor(QTextCursor::Start);
+    QTest::keyClicks(&memo, QStringLiteral("q"));
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    COMPARE_TEXT(memo.wholeText(), text);
+}
+
+void TestLongText::memoLineBreaks_data()
+{
+    QTest::addColumn<QString>("text");           // "|" marks where the cursor is put
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("copied");         // on the clipboard afterwards; null: not looked at
+
+    QTestEventList enter, keypadEnter, shiftEnter, backspace, del;
+    enter.addKeyClick(Qt::Key_Return);
+    keypadEnter.addKeyClick(Qt::Key_Enter, Qt::KeypadModifier);
+    shiftEnter.addKeyClick(Qt::Key_Return, Qt::ShiftModifier);
+    backspace.addKeyClick(Qt::Key_Backspace);
+    del.addKeyClick(Qt::Key_Delete);
+    const QString none;
+
+    QTest::newRow("Enter in a CRLF text") << "one\r\ntw|o\r\nthree" << enter << "one\r\ntw\r\no\r\nthree" << none;
+    // Qt's own Enter would give the new line the CRLF of the line it splits.
+    QTest::newRow("Enter after a CRLF, in an LF text") << "a\nb\r\nc|d\ne" << enter << "a\nb\r\nc\nd\ne" << none;
+    QTest::newRow("Enter in a CR text") << "a\rb|\rc" << enter << "a\rb\r\rc" << none;
+    QTest::newRow("Enter at the very start") << "|x\r\ny" << enter << "\r\nx\r\ny" << none;
+    QTest::newRow("Enter at the very end") << "x\ry|" << enter << "x\ry\r" << none;
+    QTest::newRow("keypad Enter") << "a\r\nb|" << keypadEnter << "a\r\nb\r\n" << none;
+    // A CR, an empty line and an LF would read back as one CRLF, a line fewer.
+    QTest::newRow("Enter after a CR, in an LF text") << "a\r|b\nc\nd" << enter << "a\r\r\nb\nc\nd" << none;
+    QTest::newRow("Shift+Enter is U+2028") << "a|b" << shiftEnter << "a\u2028b" << none;
+    QTest::newRow("Backspace joins, the break before stays") << "a\rb\r\n|c\nd" << backspace << "a\rbc\nd" << none;
+    QTest::newRow("Delete joins, the break before stays") << "a\rb|\r\nc\nd" << del << "a\rbc\nd" << none;
+    QTestEventList undone = backspace;
+    addKey(undone, QKeySequence::Undo);
+    QTest::newRow("a deleted break undone") << "a\rb\r\n|c\nd" << undone << "a\rb\r\nc\nd" << none;
+    QTestEventList redone = enter;
+    addKey(redone, QKeySequence::Undo);
+    addKey(redone, QKeySequence::Redo);
+    QTest::newRow("Enter undone, redone") << "one\r\ntw|o\nthree" << redone << "one\r\ntw\r\no\nthree" << none;
+    QTestEventList selection = keys({QKeySequence::SelectNextChar, QKeySequence::SelectNextChar,
+                                     QKeySequence::SelectNextChar, QKeySequence::Delete});
+    QTest::newRow("a selection across breaks deleted") << "a\r\nb|c\rd\ne" << selection << "a\r\nb\ne" << none;
+    const QTestEventList copied = keys({QKeySequence::SelectAll, QKeySequence::Copy,
+                                        QKeySequence::MoveToEndOfDocument, QKeySequence::Paste});
+    QTest::newRow("copied and pasted") << "x\u00A0y\r\nz\u2028" << copied << "x\u00A0y\r\nz\u2028x\u00A0y\r\nz\u2028"
+                                       << "x\u00A0y\r\nz\u2028";
+    QTestEventList typed;
+    typed.addKeyClicks(QStringLiteral("one"));
+    typed.addKeyClick(Qt::Key_Return);
+    typed.addKeyClicks(QStringLiteral("two"));
+    QTest::newRow("a new text") << "" << typed << "one\ntwo" << none;
+}
+
+// The author's line breaks: Enter types the text's usual one, a break deleted takes only itself
+// away, and a copy holds the text as it is.
+void TestLongText::memoLineBreaks()
+{
+    QFETCH(QString, text);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, expected);
+    QFETCH(QString, copied);
+
+    // The cursor's place in the document, where a CRLF is one position.
+    const qsizetype marker = qMax(text.indexOf(u'|'), qsizetype(0));
+    const int at = int(marker - text.left(marker).count(QLatin1String("\r\n")));
+    LongPlainTextEdit memo;
+    memo.show();
+    memo.setWholeText(QString(text).remove(u'|'));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(at);
+    memo.setTextCursor(cursor);
+    events.simulate(&memo);
+
+    COMPARE_TEXT(memo.wholeText(), expected);
+    if (!copied.isNull())
+        COMPARE_TEXT(QGuiApplication::clipboard()->text(), copied);
 }
 
 QTEST_MAIN(TestLongText)

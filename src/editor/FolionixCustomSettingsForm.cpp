@@ -139,8 +139,10 @@ QString TfCustomSettings::fieldText(const SettingKey &key) const
     QWidget *input = field(key);
     if (auto *edit = qobject_cast<QLineEdit *>(input))
         return edit->text();
-    if (auto *memo = qobject_cast<QPlainTextEdit *>(input))
-        return memo->toPlainText();
+    // The Info text as the author wrote it: toPlainText() would make its no-break spaces plain
+    // and its line breaks LF.
+    if (auto *memo = qobject_cast<widgets::LongPlainTextEdit *>(input))
+        return memo->wholeText();
     return QString();
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/Accessibility.h"
 #include "widgets/Choosers.h"
 #include "widgets/Dialogs.h"
+#include "widgets/LongTextFields.h"
 
 #include <QAction>
 #include <QDir>
@@ -53,7 +54,8 @@ void ManuscriptFields::equip(int number)
     edit->installEventFilter(this);
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit, &QWidget::customContextMenuRequested, this, [edit, choose](const QPoint &at) {
-        std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+        auto *field = qobject_cast<widgets::LongLineEdit *>(edit);
+        std::unique_ptr<QMenu> menu(field ? field->fieldContextMenu() : edit->createStandardContextMenu());
         menu->addSeparator();
         menu->addAction(choose);
         menu->exec(edit->mapToGlobal(at));

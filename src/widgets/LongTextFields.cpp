@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolButton>
@@ -24,8 +23,6 @@ namespace {
 
 // Characters laid out around the first one shown: more than the widest field shows.
 constexpr int SliceLength = 1024;
-// A paragraph longer than this keeps its layout between changes.
-constexpr int LongParagraphLength = 10000;
 // What an input method is told of the text around the cursor, each side.
 constexpr int SurroundingLength = 512;
 // Qt's own margins inside a line edit's contents (QLineEditPrivate).
@@ -91,6 +88,26 @@ int previousCharacter(const QString &text, int at)
     finder.toEnd();
     const qsizetype previous = finder.toPreviousBoundary();
     return previous >= 0 ? start + int(previous) : start;
+}
+
+// Where two texts differ: from `start` on, `removed` characters of the one before stand where
+// `inserted` characters of the one after do.
+struct Change {
+    qsizetype start;
+    qsizetype removed;
+    qsizetype inserted;
+};
+
+Change changeBetween(const QString &before, const QString &after)
+{
+    const qsizetype shorter = qMin(before.size(), after.size());
+    qsizetype start = 0, end = 0;
+    while (start < shorter && before.at(start) == after.at(start))
+        ++start;
+    while (end < shorter - start &&
+           before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end))
+        ++end;
+    return {start, before.size() - start - end, after.size() - start - end};
 }
 
 // Never start a slice between the halves of a surrogate pair.
@@ -180,19 +197,13 @@ void LongLineEdit::textChangedTo()
         setLong(true);
         // Qt's history ends here; the edit that made the text long is still one to undo.
         if (edited) {
-            const QString &before = m_shortText;
-            const qsizetype shorter = qMin(before.size(), length);
-            qsizetype start = 0, end = 0;
-            while (start < shorter && before.at(start) == now.at(start))
-                ++start;
-            while (end < shorter - start && before.at(before.size() - 1 - end) == now.at(length - 1 - end))
-                ++end;
+            const Change change = changeBetween(m_shortText, now);
             // One character typed over the limit goes on with what is typed next, as one undo.
-            const QString removed = before.mid(start, before.size() - start - end);
-            const QString inserted = now.mid(start, length - start - end);
+            const QString removed = m_shortText.mid(change.start, change.removed);
+            const QString inserted = now.mid(change.start, change.inserted);
             const bool typed = removed.isEmpty() &&
                                (inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
-            m_undo.push_back(Edit{int(start), removed, inserted, typed});
+            m_undo.push_back(Edit{int(change.start), removed, inserted, typed});
         }
     } else if (m_long && length <= LongLineLength / 2 && !m_editing) {
         // Back to Qt's own display for a short text set from outside; never in the middle of
@@ -203,6 +214,26 @@ void LongLineEdit::textChangedTo()
     }
     // What an edit in Qt's hands started from, should it make the text long.
     m_shortText = m_long ? QString() : now;
+}
+
+// Qt 6.4's line edit can come out of its own undo or redo with the cursor past the end of the
+// text, or holding a selection that starts before the text (its history gives back a position
+// kept for another step, and -1 for the start of a selection). Nothing shows it, but the next key
+// types a stray space or deletes characters nobody chose. Such a state is put right at once: the
+// cursor goes where the text changed, with nothing selected.
+void LongLineEdit::settleAfterHistory(const QString &before)
+{
+    const QString now = text();
+    const int length = int(now.size());
+    const int cursor = cursorPosition();
+    const bool selectionFits = !hasSelectedText() ||
+                               (selectionStart() >= 0 && selectionEnd() <= length &&
+                                (cursor == selectionStart() || cursor == selectionEnd()));
+    // An empty text shows no selection, yet may hold one for the next letter typed.
+    if (length > 0 && cursor >= 0 && cursor <= length && selectionFits)
+        return;
+    const Change change = changeBetween(before, now);
+    setCursorPosition(int(change.start + change.inserted));
 }
 
 void LongLineEdit::setLong(bool on)
@@ -416,6 +447,12 @@ bool LongLineEdit::handleKey(QKeyEvent *event)
 
 void LongLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_long && (event == QKeySequence::Undo || event == QKeySequence::Redo)) {
+        const QString before = text();
+        QLineEdit::keyPressEvent(event);
+        settleAfterHistory(before);
+        return;
+    }
     if (!m_long || !handleKey(event))
         QLineEdit::keyPressEvent(event);
     if (m_long)
@@ -671,30 +708,54 @@ void LongLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
 
 void LongLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
+    std::unique_ptr<QMenu> menu(fieldContextMenu());
+    menu->exec(event->globalPos());
+}
+
+QMenu *LongLineEdit::fieldContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // Qt names its items only from 6.5 on; before, an item is known by Qt's own text for it, in
+    // the same translation, before the shortcut.
+    const auto item = [menu](const char *name, const char *text) -> QAction * {
+        if (auto *named = menu->findChild<QAction *>(QLatin1String(name)))
+            return named;
+        const QString shown = QLineEdit::tr(text);
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == shown)
+                return action;
+        }
+        return nullptr;
+    };
     if (!m_long) {
-        QLineEdit::contextMenuEvent(event);
-        return;
+        // Qt's Undo and Redo, put right as from the keys.
+        const QString before = text();
+        for (QAction *action : {item("edit-undo", "&Undo"), item("edit-redo", "&Redo")}) {
+            if (action)
+                connect(action, &QAction::triggered, this, [this, before] { settleAfterHistory(before); });
+        }
+        return menu;
     }
-    // Qt's menu, with the items whose work Qt no longer does right here doing this field's.
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The items whose work Qt no longer does right here do this field's.
     const bool editable = !isReadOnly();
-    const auto rewire = [&](const char *name, bool enabled, auto work) {
-        if (QAction *action = menu->findChild<QAction *>(QLatin1String(name))) {
+    const auto rewire = [this](QAction *action, bool enabled, auto work) {
+        if (action) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this, work);
             action->setEnabled(enabled);
         }
     };
-    rewire("edit-undo", editable && !m_undo.empty(), [this] { undo(); });
-    rewire("edit-redo", editable && !m_redo.empty(), [this] { redo(); });
-    rewire("edit-cut", editable && hasSelectedText(), [this] {
+    rewire(item("edit-undo", "&Undo"), editable && !m_undo.empty(), [this] { undo(); });
+    rewire(item("edit-redo", "&Redo"), editable && !m_redo.empty(), [this] { redo(); });
+    rewire(item("edit-cut", "Cu&t"), editable && hasSelectedText(), [this] {
         copy();
         replaceSelection(QString());
     });
-    rewire("edit-copy", hasSelectedText(), [this] { copy(); });
-    rewire("edit-paste", editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(false); });
-    rewire("edit-delete", editable && hasSelectedText(), [this] { replaceSelection(QString()); });
-    menu->exec(event->globalPos());
+    rewire(item("edit-copy", "&Copy"), hasSelectedText(), [this] { copy(); });
+    rewire(item("edit-paste", "&Paste"), editable && !QGuiApplication::clipboard()->text().isEmpty(),
+           [this] { paste(false); });
+    rewire(item("edit-delete", "Delete"), editable && hasSelectedText(), [this] { replaceSelection(QString()); });
+    return menu;
 }
 
 void LongLineEdit::dragMoveEvent(QDragMoveEvent *event)
@@ -748,85 +809,6 @@ void LongLineEdit::timerEvent(QTimerEvent *event)
     }
     m_cursorOn = !m_cursorOn;
     update(cursorRectangle());
-}
-
-namespace {
-
-// The longest stretch of the text with nowhere to break a line.
-qsizetype longestRun(QStringView text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    qsizetype longest = 0, last = 0;
-    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
-        longest = qMax(longest, at - last);
-        last = at;
-    }
-    return qMax(longest, text.size() - last);
-}
-
-bool hasLongRun(const QTextDocument *document)
-{
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.length() > LongRunLength && longestRun(block.text()) >= LongRunLength)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
-LongPlainTextEdit::LongPlainTextEdit(QWidget *parent)
-    : QPlainTextEdit(parent), m_wrap(wordWrapMode())
-{
-    // Before Qt lays out the changed text, so that it is laid out once, in the right way.
-    connect(document(), &QTextDocument::contentsChange, this, &LongPlainTextEdit::contentsChangedAt);
-}
-
-void LongPlainTextEdit::setWholeText(const QString &text)
-{
-    const bool anywhere = longestRun(text) >= LongRunLength;
-    if (anywhere)
-        setWordWrapMode(QTextOption::WrapAnywhere);
-    setPlainText(text);
-    // Word wrapping comes back only on the new text: laid out again that way, the old one's run
-    // would take half a minute.
-    if (!anywhere && wordWrapMode() != m_wrap)
-        setWordWrapMode(m_wrap);
-}
-
-void LongPlainTextEdit::contentsChangedAt(int from, int, int added)
-{
-    const QTextBlock first = document()->findBlock(from);
-    const QTextBlock last = document()->findBlock(from + added);
-    // A long paragraph keeps its layout: without it Qt analyses the whole paragraph again for
-    // every cursor position it asks for (several each key press).
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (block.length() > LongParagraphLength)
-            block.layout()->setCacheEnabled(true);
-        if (block == last)
-            break;
-    }
-    const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere && m_wrap != QTextOption::WrapAnywhere;
-    if (anywhere) {
-        // The long run may be gone: the whole text is looked at, a few milliseconds a megabyte.
-        if (!hasLongRun(document()))
-            setWordWrapMode(m_wrap);
-        return;
-    }
-    // Only a run through the change can be new; it shows within LongRunLength of it.
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (block.length() > LongRunLength) {
-            const QString text = block.text();
-            const qsizetype start = qMax(0, from - block.position() - int(LongRunLength));
-            const qsizetype end = qMin(text.size(), from + added - block.position() + LongRunLength);
-            if (start < end && longestRun(QStringView(text).mid(start, end - start)) >= LongRunLength) {
-                setWordWrapMode(QTextOption::WrapAnywhere);
-                return;
-            }
-        }
-        if (block == last)
-            break;
-    }
 }
 
 } // namespace folionix::widgets

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QMenu;
 class QTextLayout;
 
 namespace folionix::widgets {
@@ -32,6 +33,8 @@ public:
     void setWholeText(const QString &text);
     // Whether the field lays out only what it shows.
     bool isLong() const { return m_long; }
+    // Qt's standard context menu, its items doing this field's work (for a menu of one's own).
+    QMenu *fieldContextMenu();
 
     using QLineEdit::inputMethodQuery;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -60,6 +63,7 @@ private:
     };
 
     void textChangedTo();
+    void settleAfterHistory(const QString &before);
     void setLong(bool on);
     void forgetQtHistory();
     bool handleKey(QKeyEvent *event);
@@ -93,6 +97,13 @@ private:
 // A plain-text memo that wraps at word boundaries as the author expects, except while its text
 // holds a run of LongRunLength characters with nowhere to break: then it breaks lines anywhere,
 // as Qt does inside such a run anyway.
+//
+// It keeps every character of its text. Qt's toPlainText() gives no-break spaces as spaces and
+// every line break (CR, CRLF, U+2028, U+2029) as LF; wholeText() gives them back as they were.
+// Each block remembers the break before it in its block format, which Qt keeps where it matters:
+// joining two blocks keeps the first one's, and undo brings a deleted break back with its own.
+// Qt's own Enter would copy the break of the block it splits, so Enter, paste and drop are this
+// class's: a typed line break is of the kind the text mostly uses, a pasted text goes in as it is.
 class LongPlainTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -100,11 +111,20 @@ public:
 
     // Sets a text of any length, choosing the wrapping before Qt lays it out.
     void setWholeText(const QString &text);
+    // The text as set and edited, character for character.
+    QString wholeText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     void contentsChangedAt(int from, int removed, int added);
+    void insertAtCursor(const QString &text);
 
     QTextOption::WrapMode m_wrap;
+    QString m_typedBreak = QStringLiteral("\n"); // what Enter inserts
 };
 
 } // namespace folionix::widgets

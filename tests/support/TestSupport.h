@@ -5,7 +5,9 @@
 #include "support/FaultSupport.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -104,6 +106,34 @@ inline QRect outerGeometry(QWidget *window)
     if (QGuiApplication::platformName() == QLatin1String("windows"))
         return window->geometry().marginsAdded(platform::expectedFrameMargins(window->windowHandle()).toMargins());
     return window->frameGeometry();
+}
+
+// Opens a widget's context menu as the menu key does and chooses the item whose text (before its
+// shortcut) is `item`; false when the menu has no such item, or it is disabled.
+inline bool chooseFromContextMenu(QWidget *widget, const QString &item)
+{
+    bool chosen = false;
+    QTimer choose; // gone with this call, should no menu wait for it
+    choose.setSingleShot(true);
+    QObject::connect(&choose, &QTimer::timeout, widget, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *found = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == item)
+                found = action;
+        }
+        menu->close();
+        if (found && found->isEnabled()) {
+            chosen = true;
+            found->trigger();
+        }
+    });
+    choose.start(0);
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    return chosen;
 }
 
 // The settings file of the running test program, written for one test and removed after it.
