@@ -3,7 +3,7 @@
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "editor/FolionixCustomSettingsForm.h"
-#include "settings/ReaderPage.h"
+#include "page/ReaderPage.h"
 #include "settings/SettingsKeys.h"
 #include "support/FaultSupport.h"
 #include "support/TestSupport.h"

@@ -366,7 +366,7 @@ void TestPlatform::fontChooser()
         if (modal->isVisible()) // the key did not end the dialog: fail, but do not hang
             static_cast<QDialog *>(modal)->done(-1);
     };
-    const auto chosen = widgets::chooseFont({start, maroon}, nullptr);
+    const auto chosen = widgets::chooseFont({start, maroon}, 144, nullptr);
     QCOMPARE(dialogs, QStringList{"folionix::widgets::FontDialog"});
     QCOMPARE(sample, maroon);
     QCOMPARE(chosen.has_value(), accepted);

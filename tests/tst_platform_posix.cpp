@@ -1,4 +1,4 @@
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "platform/Shell.h"
 #include "widgets/HandOver.h"
 #include "support/TestSupport.h"
@@ -212,8 +212,8 @@ void TestPlatformPosix::namesKeepEveryByte()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    QCOMPARE(platform::decodePath(bytes), text);
-    QCOMPARE(platform::encodePath(text), bytes);
+    QCOMPARE(files::decodePath(bytes), text);
+    QCOMPARE(files::encodePath(text), bytes);
 }
 
 QTEST_MAIN(TestPlatformPosix)

@@ -1,4 +1,4 @@
-#include "settings/ReaderPage.h"
+#include "page/ReaderPage.h"
 #include "settings/SettingsFile.h"
 #include "support/FaultSupport.h"
 #include "support/TestSupport.h"

@@ -7,12 +7,12 @@
 #include "widgets/HandOver.h"
 #include "widgets/LongTextFields.h"
 #include "widgets/OuterGeometry.h"
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "widgets/Widgets.h"
 #include "editor/FontSettings.h"
-#include "settings/ReaderPage.h"
+#include "page/ReaderPage.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "ui_FolionixCustomSettingsForm.h"
@@ -443,7 +443,7 @@ void TfCustomSettings::btnFontClick()
     widgets::FontCheck check;
     if (m_captionsCut)
         check = [this](const QFont &font) { return captionsCutSaying(font); };
-    const auto chosen = widgets::chooseFont({font(), current}, this, check);
+    const auto chosen = widgets::chooseFont({font(), current}, MaxFontPointSize, this, check);
     if (!chosen || (chosen->font == font() && chosen->color == current))
         return;
     // An unchanged colour keeps its name (a desktop colour stays one).

@@ -2,7 +2,7 @@
 
 #include "editor/OpenedSettings.h"
 #include "settings/Colors.h"
-#include "settings/ReaderPage.h"
+#include "page/ReaderPage.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "editor/ManuscriptCheck.h"
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "platform/Shell.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ struct Walk {
 // spelling that is there, and whether it is the one written.
 std::optional<Walk> walk(const QString &folder, const QString &relative)
 {
-    // The folder's names as the system has them (platform::folderEntries), so that a folder
+    // The folder's names as the system has them (files::folderEntries), so that a folder
     // whose name is not UTF-8 is walked as well.
     QString dir = folder;
     Walk result{QString(), true};
@@ -31,12 +31,12 @@ std::optional<Walk> walk(const QString &folder, const QString &relative)
         const QString &part = parts[i];
         if (part == QLatin1String(".") || part == QLatin1String("..")) {
             dir += u'/' + part;
-            if (!platform::isFolder(dir))
+            if (!files::isFolder(dir))
                 return std::nullopt;
             result.real += part + u'/';
             continue;
         }
-        const QStringList names = platform::folderEntries(dir);
+        const QStringList names = files::folderEntries(dir);
         QString match;
         if (names.contains(part)) {
             match = part;
@@ -54,7 +54,7 @@ std::optional<Walk> walk(const QString &folder, const QString &relative)
         result.real += match;
         if (i + 1 < parts.size()) {
             dir += u'/' + match;
-            if (!platform::isFolder(dir))
+            if (!files::isFolder(dir))
                 return std::nullopt;
             result.real += u'/';
         }
@@ -77,7 +77,7 @@ ManuscriptCheck CheckManuscript(const QString &name)
     case platform::Target::Kind::Missing:
         break;
     }
-    if (target.kind == platform::Target::Kind::File && platform::isFolder(target.text))
+    if (target.kind == platform::Target::Kind::File && files::isFolder(target.text))
         return {V::Folder, QCoreApplication::translate("ManuscriptCheck", "A folder, not a document")};
     if (!QFileInfo(name).isRelative()) {
         if (target.kind == platform::Target::Kind::File)
@@ -88,8 +88,8 @@ ManuscriptCheck CheckManuscript(const QString &name)
     }
     // Beside the program is where the reader's copy has it; the current folder the launcher
     // looks into first is only the author's.
-    const QString program = platform::programFolder();
-    for (const QString &folder : {program, platform::currentFolder()}) {
+    const QString program = files::programFolder();
+    for (const QString &folder : {program, files::currentFolder()}) {
         const std::optional<Walk> found = walk(folder, name);
         if (!found)
             continue;
@@ -117,7 +117,7 @@ ManuscriptCheck CheckManuscript(const QString &name)
 
 QString ManuscriptName(const QString &absolutePath, bool *besideProgram)
 {
-    const QDir program(platform::programFolder());
+    const QDir program(files::programFolder());
     const QString relative = program.relativeFilePath(absolutePath);
     const bool inside =
         !relative.startsWith(QLatin1String("..")) && QFileInfo(relative).isRelative();

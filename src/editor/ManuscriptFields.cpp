@@ -1,7 +1,7 @@
 #include "editor/ManuscriptFields.h"
 
 #include "editor/ManuscriptCheck.h"
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "settings/SettingsKeys.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Choosers.h"
@@ -109,7 +109,7 @@ void ManuscriptFields::chooseLater(QLineEdit *edit)
 
 void ManuscriptFields::choose(QLineEdit *edit)
 {
-    const QString program = platform::programFolder();
+    const QString program = files::programFolder();
     const QString path = widgets::chooseFile(program, m_editor);
     if (path.isEmpty())
         return;
@@ -158,7 +158,7 @@ void ManuscriptFields::drop(const QMimeData *data)
     for (const QUrl &url : data->urls()) {
         const QString file = url.isLocalFile() ? url.toLocalFile() : url.toString();
         const QString shown = QDir::toNativeSeparators(file);
-        if (!url.isLocalFile() || !platform::isRegularFile(file)) {
+        if (!url.isLocalFile() || !files::isRegularFile(file)) {
             notDocuments << shown;
             continue;
         }

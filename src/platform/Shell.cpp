@@ -1,6 +1,6 @@
 #include "platform/Shell.h"
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 #include "platform/ShellOpen.h"
 
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ Target resolveTarget(const QString &name)
     // leads to its documents.
     QStringList candidates;
     if (QFileInfo(name).isRelative()) {
-        for (const QString &folder : {currentFolder(), programFolder()}) {
+        for (const QString &folder : {files::currentFolder(), files::programFolder()}) {
             if (!folder.isEmpty())
                 candidates << (folder.endsWith(u'/') ? folder : folder + u'/') + name;
         }
@@ -44,7 +44,7 @@ Target resolveTarget(const QString &name)
         candidates << name;
     }
     for (const QString &candidate : candidates) {
-        if (pathExists(candidate))
+        if (files::pathExists(candidate))
             return {Target::Kind::File, candidate, {}};
     }
     if (candidates.isEmpty())

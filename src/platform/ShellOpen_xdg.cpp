@@ -1,6 +1,6 @@
 #include "platform/ShellOpen.h"
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -82,7 +82,7 @@ OpenFailure spawnFailure(int error)
 // when the launcher closes, and the launcher does not wait for it.
 void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailure)> failed)
 {
-    const QByteArray argument = isFile ? encodePath(target) : target.toUtf8();
+    const QByteArray argument = isFile ? files::encodePath(target) : target.toUtf8();
     char program[] = "xdg-open";
     char *const argv[] = {program, const_cast<char *>(argument.constData()), nullptr};
     posix_spawnattr_t attributes;

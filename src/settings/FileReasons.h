@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileStore.h"
+#include "files/FileStore.h"
 
 #include <QString>
 
@@ -8,8 +8,8 @@ namespace folionix {
 
 // Why a file that is there could not be read, and why a save was refused, in terms an author
 // can act on, in the author's language.
-QString readReason(const platform::FileFailure &failure);
-QString writeReason(const platform::FileFailure &failure);
+QString readReason(const files::FileFailure &failure);
+QString writeReason(const files::FileFailure &failure);
 
 // Why nothing can be written when the program does not know its own folder.
 QString noOwnFolderReason();

@@ -3,8 +3,8 @@
 #include "settings/FileReasons.h"
 #include "settings/HexDigit.h"
 
-#include "platform/FileStore.h"
-#include "platform/Paths.h"
+#include "files/FileStore.h"
+#include "files/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,68 +81,17 @@ QString SettingsFilePathFor(const QString &executablePath)
 
 QString SettingsFilePath()
 {
-    return SettingsFilePathFor(platform::executablePath().value_or(QString()));
+    return SettingsFilePathFor(files::executablePath().value_or(QString()));
 }
 
 bool SettingsFileExists()
 {
-    return platform::isRegularFile(SettingsFilePath());
-}
-
-using platform::FileError;
-
-// Why a file that is there could not be read, for the author.
-QString readReason(const platform::FileFailure &failure)
-{
-    switch (failure.error) {
-    case FileError::NotAFile:
-        return QCoreApplication::translate("folionix", "It is not a file but a folder, a pipe or a device.");
-    case FileError::TooLarge:
-        return QCoreApplication::translate("folionix", "It is larger than a settings file may be (64 MiB).");
-    case FileError::NotReadable:
-        return QCoreApplication::translate("folionix", "This account may not read it.");
-    case FileError::HeldByOtherProgram:
-        return QCoreApplication::translate("folionix", "Another program holds it open and lets no one else read it.");
-    case FileError::UnsafeLink:
-        return QCoreApplication::translate("folionix", "It is a link that another account owns in a shared folder.");
-    default:
-        return QCoreApplication::translate("folionix", "The system reports: %1.").arg(qt_error_string(failure.systemCode));
-    }
-}
-
-// Why a save was refused, for the author.
-QString writeReason(const platform::FileFailure &failure)
-{
-    switch (failure.error) {
-    case FileError::DiskFull:
-        return QCoreApplication::translate("folionix", "The disk is full.");
-    case FileError::ReadOnlyFile:
-        return QCoreApplication::translate("folionix", "The file is read-only.");
-    case FileError::FolderNotWritable:
-        return QCoreApplication::translate("folionix", "The folder may not be written.");
-    case FileError::HeldByOtherProgram:
-        return QCoreApplication::translate("folionix", "The file is locked by another program.");
-    case FileError::OtherCopySaving:
-        return QCoreApplication::translate("folionix", "Another copy of the program is saving it; try again in a moment.");
-    case FileError::TooLarge:
-        return QCoreApplication::translate("folionix", "The file would be too large.");
-    case FileError::AttributesNotKept:
-        return QCoreApplication::translate("folionix", "Its access rights or extended attributes could not be kept.");
-    case FileError::NoSuchFolder:
-        return QCoreApplication::translate("folionix", "Its folder does not exist.");
-    case FileError::LockInTheWay:
-        return QCoreApplication::translate("folionix", "%1 stands where the program puts its save lock, and it is no lock this "
-                                                       "program may use or clear (a folder, a link, a pipe, or a file of another "
-                                                       "account). Remove it, then save again.")
-            .arg(QDir::toNativeSeparators(failure.path));
-    default:
-        return readReason(failure);
-    }
+    return files::isRegularFile(SettingsFilePath());
 }
 
 struct TSettingsFile::Contents {
     State state = State::Missing;
-    platform::FileFailure failure;
+    files::FileFailure failure;
     IniDocument document;
 };
 
@@ -153,16 +102,16 @@ const TSettingsFile::Contents &TSettingsFile::contents() const
     if (!m_contents) {
         // Anything but a readable regular file of a sane size reads as empty: every key gives
         // its default, at once.
-        const platform::FileContents file = platform::readRegularFile(m_path, MaxFileSize);
+        const files::FileContents file = files::readRegularFile(m_path, MaxFileSize);
         m_contents = std::make_shared<Contents>();
         switch (file.status) {
-        case platform::FileContents::Status::Missing:
+        case files::FileContents::Status::Missing:
             break;
-        case platform::FileContents::Status::Read:
+        case files::FileContents::Status::Read:
             m_contents->state = State::Read;
             m_contents->document = IniDocument::fromBytes(file.bytes);
             break;
-        case platform::FileContents::Status::Unusable:
+        case files::FileContents::Status::Unusable:
             m_contents->state = State::Unreadable;
             m_contents->failure = file.failure;
             break;
@@ -202,19 +151,6 @@ bool TSettingsFile::ReadFlag(const QString &section, const QString &key, bool de
     return ReadNumber(section, key, def ? 1 : 0) != 0;
 }
 
-QString noOwnFolderReason()
-{
-    return QCoreApplication::translate("folionix", "The program cannot find its own folder, so it does not know where its settings file belongs.");
-}
-
-void refuseWrite(const QString &path, const QString &reason)
-{
-    const QString first = path.isEmpty() ? QCoreApplication::translate("folionix", "Unable to write to the settings file")
-                                         : QCoreApplication::translate("folionix", "Unable to write to %1")
-                                               .arg(QDir::toNativeSeparators(path));
-    throw EIniFileException((first + QLatin1String("\n\n") + reason).toStdString());
-}
-
 void TSettingsFile::refuse(const QString &reason) const
 {
     refuseWrite(m_path, reason);
@@ -236,22 +172,22 @@ void TSettingsFile::Update(const QString &section, const std::function<KeyValues
     if (m_path.isEmpty())
         refuse(noOwnFolderReason());
     auto written = std::make_shared<Contents>();
-    auto change = [&](const platform::FileContents &current) {
+    auto change = [&](const files::FileContents &current) {
         // Never replace a file we could not read: its contents would be lost.
-        if (current.status == platform::FileContents::Status::Unusable)
+        if (current.status == files::FileContents::Status::Unusable)
             refuse(QCoreApplication::translate("folionix", "It could not be read, and saving over it would lose what it holds. %1")
                        .arg(readReason(current.failure)));
         written->state = State::Read;
-        written->document = current.status == platform::FileContents::Status::Read
+        written->document = current.status == files::FileContents::Status::Read
                                 ? IniDocument::fromBytes(current.bytes)
                                 : IniDocument();
         // A new file's lines end as the system's text files do.
-        written->document.setNewLineBreak(platform::nativeLineBreak());
+        written->document.setNewLineBreak(files::nativeLineBreak());
         written->document.setValues(section, decide(written->document));
         QByteArray bytes = written->document.toBytes();
         // The program would not read back a larger file: everything in it would be lost.
         if (bytes.size() > MaxFileSize)
-            refuse(writeReason({FileError::TooLarge, 0, {}}));
+            refuse(writeReason({files::FileError::TooLarge, 0, {}}));
         return bytes;
     };
     // What was written is what this accessor reads from now on, already while the lock is held.
@@ -260,8 +196,8 @@ void TSettingsFile::Update(const QString &section, const std::function<KeyValues
         if (then)
             then(*this);
     };
-    const platform::FileFailure failure =
-        platform::updateFile(m_path, change, {MaxFileSize, m_lockTimeout, m_whileWaiting}, saved);
+    const files::FileFailure failure =
+        files::updateFile(m_path, change, {MaxFileSize, m_lockTimeout, m_whileWaiting}, saved);
     if (failure)
         refuse(writeReason(failure));
     m_contents = std::move(written);

@@ -3,7 +3,7 @@
 // Exit status 0 when the page is written, 1 when it is not (no settings file, a file of the
 // page's name that the program did not write, or a failure; the reason goes to stderr), 2 on a
 // wrong call.
-#include "settings/ReaderPage.h"
+#include "page/ReaderPage.h"
 #include "settings/SettingsFile.h"
 
 #include "tools/SettingsTool.h"

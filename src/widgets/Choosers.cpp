@@ -89,11 +89,11 @@ std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent)
     return dialog.currentColor();
 }
 
-std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent, const FontCheck &check)
+std::optional<FontChoice> chooseFont(const FontChoice &initial, int largestSize, QWidget *parent, const FontCheck &check)
 {
     if (fontChooser())
         return fontChooser()(initial);
-    FontDialog dialog(initial, parent, check);
+    FontDialog dialog(initial, largestSize, parent, check);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsKeys.h"
-
 #include <QColor>
 #include <QFont>
 
@@ -12,8 +10,6 @@ class QWidget;
 
 namespace folionix::widgets {
 
-using folionix::MaxFontPointSize;
-
 struct FontChoice {
     QFont font;
     QColor color;
@@ -22,12 +18,13 @@ struct FontChoice {
 // The desktop's colour dialog, starting from a colour; empty when cancelled.
 std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent);
 
-// The font dialog (face, size, the four styles and the text colour; FontDialog.h); empty when
-// cancelled. What the author did not change comes back as it was, a face's stored name too.
+// The font dialog (face, size up to largestSize points, the four styles and the text colour;
+// FontDialog.h); empty when cancelled. What the author did not change comes back as it was, a face's stored name too.
 // What a font would do elsewhere, said under the dialog's sample as the author chooses (empty:
 // nothing to say).
 using FontCheck = std::function<QString(const QFont &font)>;
-std::optional<FontChoice> chooseFont(const FontChoice &initial, QWidget *parent, const FontCheck &check = {});
+std::optional<FontChoice> chooseFont(const FontChoice &initial, int largestSize, QWidget *parent,
+                                     const FontCheck &check = {});
 
 // The desktop's dialog for opening a document, starting in a folder; empty when cancelled.
 QString chooseFile(const QString &folder, QWidget *parent);

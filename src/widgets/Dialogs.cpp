@@ -2,7 +2,7 @@
 
 #include "platform/FrameExtents.h"
 #include "widgets/OuterGeometry.h"
-#include "platform/Paths.h"
+#include "files/Paths.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -238,7 +238,7 @@ QString applicationTitleFor(const QString &executablePath)
 
 QString applicationTitle()
 {
-    return applicationTitleFor(platform::executablePath().value_or(QString()));
+    return applicationTitleFor(files::executablePath().value_or(QString()));
 }
 
 } // namespace folionix::widgets

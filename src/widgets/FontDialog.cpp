@@ -57,7 +57,7 @@ void showSwatch(QPushButton *button, const QColor &color)
 
 } // namespace
 
-FontDialog::FontDialog(const FontChoice &initial, QWidget *parent, FontCheck check)
+FontDialog::FontDialog(const FontChoice &initial, int largestSize, QWidget *parent, FontCheck check)
     : QDialog(parent), m_initial(initial), m_color(initial.color), m_check(std::move(check))
 {
     setWindowTitle(QCoreApplication::translate("folionix", "Font"));
@@ -81,8 +81,8 @@ FontDialog::FontDialog(const FontChoice &initial, QWidget *parent, FontCheck che
     auto *sizeLabel = new QLabel(QCoreApplication::translate("folionix", "&Size:"), this);
     m_size = new QSpinBox(this);
     m_size->setObjectName(QStringLiteral("size"));
-    m_size->setRange(1, MaxFontPointSize);
-    m_size->setValue(qBound(1, initial.font.pointSize(), MaxFontPointSize));
+    m_size->setRange(1, largestSize);
+    m_size->setValue(qBound(1, initial.font.pointSize(), largestSize));
     sizeLabel->setBuddy(m_size);
 
     auto *effects = new QGroupBox(QCoreApplication::translate("folionix", "Style"), this);

@@ -22,7 +22,7 @@ namespace folionix::widgets {
 class FontDialog : public QDialog {
     Q_OBJECT
 public:
-    FontDialog(const FontChoice &initial, QWidget *parent, FontCheck check = {});
+    FontDialog(const FontChoice &initial, int largestSize, QWidget *parent, FontCheck check = {});
 
     // The font it started from, with what the author changed.
     FontChoice choice() const;

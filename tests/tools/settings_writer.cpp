@@ -22,8 +22,8 @@
 // A path of "-" is the program's own settings file, found as the launcher finds its own.
 // A refused write prints its message on stderr and exits with 1.
 #include "editor/ManuscriptCheck.h"
-#include "platform/FileStore.h"
-#include "platform/Paths.h"
+#include "files/FileStore.h"
+#include "files/Paths.h"
 #include "platform/Shell.h"
 #include "settings/SettingsFile.h"
 #include "tools/HoldFile.h"
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         }
         if (mode == QLatin1String("resolve") && args.size() == 4) {
             const platform::Target target = platform::resolveTarget(args[3]);
-            std::printf("%s\n%s\n", platform::encodePath(target.text).toHex().constData(),
+            std::printf("%s\n%s\n", files::encodePath(target.text).toHex().constData(),
                         CheckManuscript(args[3]).text.toUtf8().constData());
             return target.kind == platform::Target::Kind::File ? 0 : 5;
         }
@@ -113,7 +113,7 @@ int main(int argc, char *argv[])
             return !held ? 4 : *held ? 0 : 3;
         }
         if (mode == QLatin1String("hold")) {
-            const platform::FileFailure failure = platform::underSaveLock(path, {TSettingsFile::MaxFileSize, TSettingsFile::LockTimeout, {}}, [] {
+            const files::FileFailure failure = files::underSaveLock(path, {TSettingsFile::MaxFileSize, TSettingsFile::LockTimeout, {}}, [] {
                 std::printf("locked\n");
                 std::fflush(stdout);
                 std::getchar();

@@ -1,4 +1,4 @@
-#include "settings/ReaderPage.h"
+#include "page/ReaderPage.h"
 
 #include "settings/Colors.h"
 #include "settings/FileReasons.h"
@@ -6,7 +6,7 @@
 #include "settings/SettingsKeys.h"
 #include "settings/ShownText.h"
 
-#include "platform/FileStore.h"
+#include "files/FileStore.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -357,18 +357,18 @@ ReaderPageResult WriteReaderPage(const TSettingsFile &ini)
     const QString path = ReaderPagePathFor(ini.path());
     if (path.isEmpty())
         refuseWrite(path, noOwnFolderReason());
-    platform::FileFailure failure;
-    const platform::OwnFileResult result =
-        platform::replaceOwnFile(path, ReaderPageBytes(ini), MaxPageSize, IsOwnReaderPage, &failure);
-    if (result == platform::OwnFileResult::Failed)
+    files::FileFailure failure;
+    const files::OwnFileResult result =
+        files::replaceOwnFile(path, ReaderPageBytes(ini), MaxPageSize, IsOwnReaderPage, &failure);
+    if (result == files::OwnFileResult::Failed)
         refuseWrite(path, writeReason(failure));
-    return result == platform::OwnFileResult::NotOurs ? ReaderPageResult::NotOurs : ReaderPageResult::Written;
+    return result == files::OwnFileResult::NotOurs ? ReaderPageResult::NotOurs : ReaderPageResult::Written;
 }
 
 ReaderPageResult WriteReaderPageFor(const QString &settingsPath)
 {
     ReaderPageResult result = ReaderPageResult::Written;
-    const platform::FileFailure failure = platform::underSaveLock(
+    const files::FileFailure failure = files::underSaveLock(
         settingsPath, {TSettingsFile::MaxFileSize, TSettingsFile::LockTimeout, {}},
         [&] { result = WriteReaderPage(TSettingsFile(settingsPath)); });
     if (failure)

@@ -1,6 +1,6 @@
-#include "platform/SaveLock.h"
+#include "files/SaveLock.h"
 
-#include "platform/FileStoreDetail.h"
+#include "files/FileStoreDetail.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -9,7 +9,7 @@
 
 #include <windows.h>
 
-namespace folionix::platform::detail {
+namespace folionix::files::detail {
 
 namespace {
 
@@ -264,4 +264,4 @@ QByteArray LockSystem::machine()
     return id.isEmpty() ? QByteArray("-") : id;
 }
 
-} // namespace folionix::platform::detail
+} // namespace folionix::files::detail

@@ -1,4 +1,4 @@
-#include "platform/Paths.h"
+#include "files/Paths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 // Windows names files in UTF-16, which Qt passes on whole.
-namespace folionix::platform {
+namespace folionix::files {
 
 QString decodePath(const QByteArray &native)
 {
@@ -51,4 +51,4 @@ QStringList folderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-} // namespace folionix::platform
+} // namespace folionix::files

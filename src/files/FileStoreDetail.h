@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileStore.h"
+#include "files/FileStore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <optional>
 
 // What updateFile rests on: one implementation per system, and what the two share.
-namespace folionix::platform::detail {
+namespace folionix::files::detail {
 
 inline constexpr char TemporarySuffix[] = ".saving";
 
@@ -44,4 +44,4 @@ NameHolds whatIsAt(const QString &path);
 FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &bytes,
                              const FileStamp &expected, bool *changed);
 
-} // namespace folionix::platform::detail
+} // namespace folionix::files::detail

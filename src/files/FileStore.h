@@ -8,7 +8,7 @@
 
 // The file system under the settings file: reading it safely and replacing it whole, under a
 // lock shared by every copy of the program. Qt Core only, so the settings library can rest on it.
-namespace folionix::platform {
+namespace folionix::files {
 
 // Why the file system would not let a file be read or replaced, in terms an author can act on.
 enum class FileError {
@@ -98,4 +98,4 @@ enum class OwnFileResult { Written, NotOurs, Failed };
 OwnFileResult replaceOwnFile(const QString &path, const QByteArray &bytes, qint64 maxReadSize,
                              const std::function<bool(const QByteArray &)> &isOurs, FileFailure *failure);
 
-} // namespace folionix::platform
+} // namespace folionix::files

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileStore.h"
+#include "files/FileStore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +16,7 @@
 // removes when it is done. Its holder also puts a byte-range lock on it, which both systems keep
 // (Wine and Samba pass a Windows program's lock on to Linux), and writes who it is, so that a
 // lock whose holder was killed is told from a live one and cleared at once.
-namespace folionix::platform::detail {
+namespace folionix::files::detail {
 
 // Where in the lock file the holder's byte-range lock lies: past what it writes, so that a
 // Windows program may read the holder's name while the range is locked.
@@ -91,4 +91,4 @@ private:
     qintptr m_handle = -1;
 };
 
-} // namespace folionix::platform::detail
+} // namespace folionix::files::detail

@@ -1,6 +1,6 @@
-#include "platform/SaveLock.h"
+#include "files/SaveLock.h"
 
-#include "platform/Paths.h"
+#include "files/Paths.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace folionix::platform::detail {
+namespace folionix::files::detail {
 
 namespace {
 
@@ -215,4 +215,4 @@ QByteArray LockSystem::machine()
     return id.isEmpty() ? QByteArray("-") : id;
 }
 
-} // namespace folionix::platform::detail
+} // namespace folionix::files::detail

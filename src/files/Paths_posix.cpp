@@ -1,4 +1,4 @@
-#include "platform/Paths.h"
+#include "files/Paths.h"
 
 #include <QFile>
 #include <QList>
@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace folionix::platform {
+namespace folionix::files {
 
 namespace {
 
@@ -204,4 +204,4 @@ QStringList folderEntries(const QString &folder)
     return names;
 }
 
-} // namespace folionix::platform
+} // namespace folionix::files

@@ -1,4 +1,4 @@
-#include "platform/SaveLock.h"
+#include "files/SaveLock.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -8,7 +8,7 @@
 
 #include <thread>
 
-namespace folionix::platform::detail {
+namespace folionix::files::detail {
 
 QByteArray lockIdentity()
 {
@@ -88,4 +88,4 @@ FileFailure SaveLock::acquire(std::chrono::milliseconds timeout, const std::func
     }
 }
 
-} // namespace folionix::platform::detail
+} // namespace folionix::files::detail

@@ -10,7 +10,7 @@
 // an archive made elsewhere may hold bytes that are no UTF-8 ("B\xfccher" in Latin-1); Qt's own
 // conversion replaces them, and the name then leads nowhere. These keep every byte: a byte that
 // starts no valid UTF-8 character stands for itself as U+DC80..U+DCFF and goes back unchanged.
-namespace folionix::platform {
+namespace folionix::files {
 
 QString decodePath(const QByteArray &native);
 QByteArray encodePath(const QString &path);
@@ -29,4 +29,4 @@ bool isFolder(const QString &path);
 // The names in a folder, "." and ".." left out; empty when it cannot be read.
 QStringList folderEntries(const QString &folder);
 
-} // namespace folionix::platform
+} // namespace folionix::files

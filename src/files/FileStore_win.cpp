@@ -1,6 +1,6 @@
-#include "platform/FileStore.h"
+#include "files/FileStore.h"
 
-#include "platform/FileStoreDetail.h"
+#include "files/FileStoreDetail.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,7 +14,7 @@
 
 #include <aclapi.h>
 
-namespace folionix::platform {
+namespace folionix::files {
 
 namespace {
 
@@ -329,4 +329,4 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
 
 } // namespace detail
 
-} // namespace folionix::platform
+} // namespace folionix::files

@@ -1,6 +1,6 @@
-#include "platform/Paths.h"
+#include "files/Paths.h"
 
-namespace folionix::platform {
+namespace folionix::files {
 
 QString programFolder()
 {
@@ -11,4 +11,4 @@ QString programFolder()
     return slash <= 0 ? QStringLiteral("/") : program->left(slash);
 }
 
-} // namespace folionix::platform
+} // namespace folionix::files

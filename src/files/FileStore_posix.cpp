@@ -1,7 +1,7 @@
-#include "platform/FileStore.h"
+#include "files/FileStore.h"
 
-#include "platform/FileStoreDetail.h"
-#include "platform/Paths.h"
+#include "files/FileStoreDetail.h"
+#include "files/Paths.h"
 
 
 #include <algorithm>
@@ -21,7 +21,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-namespace folionix::platform {
+namespace folionix::files {
 
 namespace {
 
@@ -469,4 +469,4 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
 
 } // namespace detail
 
-} // namespace folionix::platform
+} // namespace folionix::files

@@ -1,7 +1,7 @@
-#include "platform/FileStore.h"
+#include "files/FileStore.h"
 
-#include "platform/FileStoreDetail.h"
-#include "platform/SaveLock.h"
+#include "files/FileStoreDetail.h"
+#include "files/SaveLock.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,7 +10,7 @@
 
 #include <thread>
 
-namespace folionix::platform {
+namespace folionix::files {
 
 namespace {
 
@@ -141,4 +141,4 @@ std::optional<QByteArray> readAtMost(qint64 size, const std::function<qint64(cha
 
 } // namespace detail
 
-} // namespace folionix::platform
+} // namespace folionix::files
