@@ -5,7 +5,7 @@
 #include "editor/FolionixCustomSettingsForm.h"
 #include "page/ReaderPage.h"
 #include "settings/SettingsKeys.h"
-#include "support/FaultSupport.h"
+#include "support/FileSupport.h"
 #include "support/TestSupport.h"
 
 #include <QColorDialog>

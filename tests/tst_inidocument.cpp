@@ -1,5 +1,5 @@
 #include "settings/IniDocument.h"
-#include "support/TestSupport.h"
+#include "support/FileSupport.h"
 
 #include <QRandomGenerator>
 #include <QTest>

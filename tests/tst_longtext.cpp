@@ -1,5 +1,5 @@
 #include "widgets/LongTextFields.h"
-#include "support/TestSupport.h"
+#include "support/GuiSupport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>

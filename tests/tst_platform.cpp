@@ -6,7 +6,7 @@
 #include "widgets/Shortcuts.h"
 #include "platform/SystemColors.h"
 #include "widgets/Translations.h"
-#include "support/TestSupport.h"
+#include "support/GuiSupport.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "files/Paths.h"
 #include "platform/Shell.h"
 #include "widgets/HandOver.h"
-#include "support/TestSupport.h"
+#include "support/GuiSupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>

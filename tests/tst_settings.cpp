@@ -1,7 +1,6 @@
 #include "settings/Colors.h"
 #include "settings/SettingsFile.h"
-#include "support/FaultSupport.h"
-#include "support/TestSupport.h"
+#include "support/FileSupport.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "settings/SettingsFile.h"
-#include "support/FaultSupport.h"
+#include "support/FileSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -132,4 +132,4 @@ void TestFaultsWindows::accessListKept()
 }
 
 QTEST_GUILESS_MAIN(TestFaultsWindows)
-#include "tst_faults_windows.moc"
+#include "tst_settings_faults_windows.moc"

@@ -1,6 +1,6 @@
 #include "settings/IniDocument.h"
 #include "settings/SettingsFile.h"
-#include "support/FaultSupport.h"
+#include "support/FileSupport.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -256,4 +256,4 @@ void TestFaults::fileWrittenMeanwhileIsNotOverwritten()
 }
 
 QTEST_GUILESS_MAIN(TestFaults)
-#include "tst_faults.moc"
+#include "tst_settings_faults.moc"

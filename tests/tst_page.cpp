@@ -1,7 +1,6 @@
 #include "page/ReaderPage.h"
 #include "settings/SettingsFile.h"
-#include "support/FaultSupport.h"
-#include "support/TestSupport.h"
+#include "support/FileSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -367,4 +366,4 @@ void TestReaderPage::failureNamesThePage()
 }
 
 QTEST_GUILESS_MAIN(TestReaderPage)
-#include "tst_readerpage.moc"
+#include "tst_page.moc"

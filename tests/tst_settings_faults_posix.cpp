@@ -1,5 +1,5 @@
 #include "settings/SettingsFile.h"
-#include "support/FaultSupport.h"
+#include "support/FileSupport.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -613,7 +613,7 @@ void TestFaultsPosix::linksInSharedFolders()
 
 // A save puts a new file in place of the old one: a reader that opened the old file before the
 // save reads the old bytes to the end, never a mixture. (On Windows a reader that holds the
-// file open makes the save wait, then fail: tst_faults_windows.)
+// file open makes the save wait, then fail: tst_settings_faults_windows.)
 void TestFaultsPosix::saveReplacesTheFile()
 {
     QTemporaryDir dir;
@@ -902,4 +902,4 @@ void TestFaultsPosix::programsOwnPath()
 }
 
 QTEST_GUILESS_MAIN(TestFaultsPosix)
-#include "tst_faults_posix.moc"
+#include "tst_settings_faults_posix.moc"

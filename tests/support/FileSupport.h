@@ -1,7 +1,5 @@
 #pragma once
 
-#include "settings/SettingsFile.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +9,8 @@
 
 #include <functional>
 
-// What the fault tests of both systems share: the second program, files and their leftovers.
+// What tests of every room share, Qt Core only: files and their leftovers, test data, and the
+// second program of the fault tests.
 namespace folionix::test {
 
 inline const QString Section = QStringLiteral("UserFormSettings");
@@ -96,6 +95,21 @@ inline Run runWriter(const QStringList &args, const std::function<void(QProcess 
     run.out = QString::fromUtf8(writer.readAllStandardOutput());
     run.err = QString::fromUtf8(writer.readAllStandardError());
     return run;
+}
+
+// Creates an empty file (a document the tests open).
+inline bool touch(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+}
+
+inline QByteArray testData(const QString &name)
+{
+    QFile file(QStringLiteral(FOLIONIX_TEST_DATA "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing test data %s", qPrintable(name));
+    return file.readAll();
 }
 
 } // namespace folionix::test
