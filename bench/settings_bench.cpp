@@ -78,10 +78,10 @@ void BM_LauncherReadPass(benchmark::State &state)
         {
             const TSettingsFile ini(path);
             for (int n = ManuscriptCount; n >= 1; --n)
-                benchmark::DoNotOptimize(ini.ReadText(s, manuscriptKey(n), QString()));
+                benchmark::DoNotOptimize(ini.ReadText(manuscriptKey(n), QString()));
         }
         for (int n = 1; n <= 3; ++n)
-            benchmark::DoNotOptimize(TSettingsFile(path).ReadText(s, buttonKey(n), QString()));
+            benchmark::DoNotOptimize(TSettingsFile(path).ReadText(buttonKey(n), QString()));
     }
 }
 BENCHMARK(BM_LauncherReadPass)->Unit(benchmark::kMicrosecond);

@@ -51,11 +51,11 @@ void OpenHelpDocument()
 
 namespace {
 
-bool styleOf(const QFont &font, QLatin1String key)
+bool styleOf(const QFont &font, Key key)
 {
-    for (const FontStyleKey &style : FontStyleKeys) {
-        if (style.key == key)
-            return (font.*style.get)();
+    for (size_t i = 0; i < FontStyleKeys.size(); ++i) {
+        if (FontStyleKeys[i] == key)
+            return (font.*FontStyles[i].get)();
     }
     return false;
 }
@@ -106,9 +106,9 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     }
     m_manuscripts = new ManuscriptFields(this);
     setAcceptDrops(true);
-    QStringList fontKeys{QStringLiteral("FontColor"), QStringLiteral("FontName"), QStringLiteral("FontSize")};
-    for (const FontStyleKey &style : FontStyleKeys)
-        fontKeys << style.key;
+    QStringList fontKeys{keyName(Key::FontColor), keyName(Key::FontName), keyName(Key::FontSize)};
+    for (const Key style : FontStyleKeys)
+        fontKeys << keyName(style);
     m_opened.setGroup(fontKeys);
 
     pum = new QMenu(this);
@@ -209,39 +209,37 @@ void TfCustomSettings::LoadUserSettings()
     }
     if (ini.state() == TSettingsFile::State::Missing)
         return;
-    const QString &s = SettingsSection;
-
     // A colour that cannot be read keeps the editor's own and is reported once everything
     // else is loaded, so that saving afterwards cannot wipe the author's texts.
     std::optional<EConvertError> failure;
-    auto readColor = [&](const QString &key, TColor current) {
+    auto readColor = [&](Key key, TColor current) {
         try {
-            return TextToColor(ini.ReadText(s, key, ColorToText(current)));
+            return TextToColor(ini.ReadText(key, ColorToText(current)));
         } catch (const EConvertError &error) {
             if (!failure)
                 failure = error;
-            m_opened.markUnread(key);
+            m_opened.markUnread(keyName(key));
             return current;
         }
     };
-    setFormColor(readColor(QStringLiteral("FormColor"), m_formColor));
-    setFontColor(readColor(QStringLiteral("FontColor"), m_fontColor));
+    setFormColor(readColor(Key::FormColor, m_formColor));
+    setFontColor(readColor(Key::FontColor, m_fontColor));
     QFont f = font();
     ReadFontSettings(ini, f);
     applyFont(f);
     // A size beyond what is shown is kept as stored until the author chooses a font.
-    const qint32 storedSize = ini.ReadNumber(s, QStringLiteral("FontSize"), f.pointSize());
+    const qint32 storedSize = ini.ReadNumber(Key::FontSize, f.pointSize());
     if (storedSize > MaxFontPointSize)
         m_keptFontSize = storedSize;
     // What the editor shows instead of a stored face or size it could not take is what a save
     // writes.
-    if (ini.ReadText(s, QStringLiteral("FontName"), QStringLiteral("-")).isEmpty())
-        m_opened.markUnread(QStringLiteral("FontName"));
-    if (ini.value(s, QStringLiteral("FontSize")) && ini.ReadNumber(s, QStringLiteral("FontSize"), 0) < 1)
-        m_opened.markUnread(QStringLiteral("FontSize"));
+    if (ini.ReadText(Key::FontName, QStringLiteral("-")).isEmpty())
+        m_opened.markUnread(keyName(Key::FontName));
+    if (ini.value(Key::FontSize) && ini.ReadNumber(Key::FontSize, 0) < 1)
+        m_opened.markUnread(keyName(Key::FontSize));
     for (const SettingKey &key : SettingKeys) {
         if (field(key))
-            setFieldText(key, ini.ReadText(s, key.name, QString()));
+            setFieldText(key, ini.ReadText(key.key, QString()));
     }
     if (failure)
         throw *failure;
@@ -257,13 +255,13 @@ OpenedSettings::KeyValues TfCustomSettings::currentValues() const
             text = field(key) ? fieldText(key) : font().family();
             break;
         case KeyForm::Color:
-            text = ColorToText(key.name == QLatin1String("FormColor") ? m_formColor : m_fontColor);
+            text = ColorToText(key.key == Key::FormColor ? m_formColor : m_fontColor);
             break;
         case KeyForm::Integer:
             text = TSettingsFile::NumberText(m_keptFontSize.value_or(font().pointSize()));
             break;
         case KeyForm::Flag:
-            text = TSettingsFile::FlagText(styleOf(font(), key.name));
+            text = TSettingsFile::FlagText(styleOf(font(), key.key));
             break;
         }
         values.append({key.name, text});
@@ -341,7 +339,7 @@ QString TfCustomSettings::settingNames(const QStringList &keys) const
                     name = label->text();
             }
         } else {
-            name = (key.name == QLatin1String("FormColor") ? ui->btnFormColor : ui->btnFont)->text();
+            name = (key.key == Key::FormColor ? ui->btnFormColor : ui->btnFont)->text();
             name.remove(u'&');
         }
         if (!names.contains(name))

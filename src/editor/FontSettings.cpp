@@ -7,16 +7,15 @@ namespace folionix {
 
 void ReadFontSettings(const TSettingsFile &ini, QFont &font)
 {
-    const QString &s = SettingsSection;
-    const QString face = ini.ReadText(s, QStringLiteral("FontName"), font.family());
+    const QString face = ini.ReadText(Key::FontName, font.family());
     if (!face.isEmpty())
         font.setFamily(face.left(MaxFaceNameLength));
-    const qint32 size = ini.ReadNumber(s, QStringLiteral("FontSize"), font.pointSize());
+    const qint32 size = ini.ReadNumber(Key::FontSize, font.pointSize());
     if (size >= 1)
         font.setPointSize(qMin(size, MaxFontPointSize));
-    for (const FontStyleKey &style : FontStyleKeys) {
-        if (ini.ReadFlag(s, style.key, false))
-            (font.*style.set)(true);
+    for (size_t i = 0; i < FontStyleKeys.size(); ++i) {
+        if (ini.ReadFlag(FontStyleKeys[i], false))
+            (font.*FontStyles[i].set)(true);
     }
 }
 

@@ -11,18 +11,17 @@ namespace folionix {
 
 class TSettingsFile;
 
-// The four style flags the settings hold, in the order they are read and written, each with
-// the property of the font it stands for.
-struct FontStyleKey {
-    QLatin1String key;
+// The property of the font each of the settings' four styles stands for, in the order of
+// FontStyleKeys.
+struct FontStyle {
     bool (QFont::*get)() const;
     void (QFont::*set)(bool);
 };
-inline constexpr std::array<FontStyleKey, 4> FontStyleKeys = {{
-    {QLatin1String("FontBold"), &QFont::bold, &QFont::setBold},
-    {QLatin1String("FontItalics"), &QFont::italic, &QFont::setItalic},
-    {QLatin1String("FontUnderline"), &QFont::underline, &QFont::setUnderline},
-    {QLatin1String("FontStrikeout"), &QFont::strikeOut, &QFont::setStrikeOut},
+inline constexpr std::array<FontStyle, 4> FontStyles = {{
+    {&QFont::bold, &QFont::setBold},
+    {&QFont::italic, &QFont::setItalic},
+    {&QFont::underline, &QFont::setUnderline},
+    {&QFont::strikeOut, &QFont::setStrikeOut},
 }};
 
 // Reads FontName, FontSize and the four style flags into the font, in that order, with the

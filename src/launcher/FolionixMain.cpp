@@ -209,19 +209,15 @@ void TfFolionixMain::SetUserProperties()
         return;
     // One accessor, so one read and one parse of the file, for the whole pass.
     const TSettingsFile ini(SettingsFilePath());
-    const QString &s = SettingsSection;
-    setCaption(ini.ReadText(s, QStringLiteral("FormCaption"), caption()));
-    ui->lblemailAuthor->setText(shownText(
-        ini.ReadText(s, QStringLiteral("LabelCaption"), ui->lblemailAuthor->text())));
+    setCaption(ini.ReadText(Key::FormCaption, caption()));
+    ui->lblemailAuthor->setText(shownText(ini.ReadText(Key::LabelCaption, ui->lblemailAuthor->text())));
     ui->lblemailAuthor->setAccessibleName(plainCaption(ui->lblemailAuthor->text()));
     for (int number = 1; number <= ManuscriptCount; ++number) {
         QPushButton *button = manuscriptButton(number);
-        button->setText(shownText(ini.ReadText(s, buttonKey(number), button->text())));
+        button->setText(shownText(ini.ReadText(buttonKey(number), button->text())));
     }
-    setFormColor(
-        TextToColor(ini.ReadText(s, QStringLiteral("FormColor"), QStringLiteral("clCream"))));
-    widgets::setTextColor(
-        this, TextToColor(ini.ReadText(s, QStringLiteral("FontColor"), QStringLiteral("clBlack"))));
+    setFormColor(TextToColor(ini.ReadText(Key::FormColor, defaultText(Key::FormColor))));
+    widgets::setTextColor(this, TextToColor(ini.ReadText(Key::FontColor, defaultText(Key::FontColor))));
     // Styles only ever add up until the program ends.
     QFont f = font();
     ReadFontSettings(ini, f);
@@ -260,22 +256,20 @@ void TfFolionixMain::btnManuscriptClick(int number)
     if (!SettingsFileExists())
         return;
     const TSettingsFile ini(SettingsFilePath());
-    widgets::openDocument(ini.ReadText(SettingsSection, manuscriptKey(number), QString()));
+    widgets::openDocument(ini.ReadText(manuscriptKey(number), QString()));
 }
 
 void TfFolionixMain::lblemailAuthorClick()
 {
     const TSettingsFile ini(SettingsFilePath());
-    widgets::openAddress(linkTarget(
-        ini.ReadText(SettingsSection, QStringLiteral("EmailOrURL"), QString())));
+    widgets::openAddress(linkTarget(ini.ReadText(Key::EmailOrURL, QString())));
 }
 
 void TfFolionixMain::btnInfoClick()
 {
     const TSettingsFile ini(SettingsFilePath());
-    QString text = ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString());
     // The author's text is shown as written; only the doubled "&" of captions becomes one.
-    widgets::showInformation(text.replace(QLatin1String("&&"), QLatin1String("&")));
+    widgets::showInformation(infoText(ini.ReadText(Key::InfoButtonText, QString())));
 }
 
 void TfFolionixMain::mniOpenSettingsClick()

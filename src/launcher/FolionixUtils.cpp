@@ -30,7 +30,7 @@ QString GetManuscriptCaption(qint32 index, const TSettingsFile &ini)
         widgets::showInformation(msgBogusCaptionSelector());
         return QString();
     }
-    return ini.ReadText(SettingsSection, buttonKey(index), QString());
+    return ini.ReadText(buttonKey(index), QString());
 }
 
 

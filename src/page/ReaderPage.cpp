@@ -201,9 +201,11 @@ CssColor cssColor(TColor color)
     return {hex(color), hex(ContrastingRgbColor(color))};
 }
 
-CssColor storedColor(const TSettingsFile &ini, const char *key, TColor fallback)
+// A stored colour; missing, empty or unreadable, the launcher's own for that key.
+CssColor storedColor(const TSettingsFile &ini, Key key)
 {
-    const QString text = ini.ReadText(SettingsSection, QLatin1String(key), QString());
+    const TColor fallback = TextToColor(defaultText(key));
+    const QString text = ini.ReadText(key, QString());
     try {
         return cssColor(text.isEmpty() ? fallback : TextToColor(text));
     } catch (const EConvertError &) {
@@ -230,24 +232,33 @@ QString fontFamilies(const QString &face)
     return face.isEmpty() ? fallbacks : cssString(face) + QLatin1String(", ") + fallbacks;
 }
 
+// How the page draws each font style, in the order of FontStyleKeys; the lines under and through
+// the text share one property.
+struct StyleRule {
+    const char *property;
+    const char *value;
+};
+constexpr std::array<StyleRule, 4> StyleRules = {{
+    {"font-weight", "bold"}, {"font-style", "italic"}, {"text-decoration", "underline"}, {"text-decoration", "line-through"},
+}};
+
 QString fontRules(const TSettingsFile &ini)
 {
-    const QString &s = SettingsSection;
     QString rules = QLatin1String("font-family: ") +
-                    fontFamilies(ini.ReadText(s, QStringLiteral("FontName"), QString()).left(MaxFaceNameLength)) +
+                    fontFamilies(ini.ReadText(Key::FontName, QString()).left(MaxFaceNameLength)) +
                     QLatin1String(";");
-    const qint32 size = ini.ReadNumber(s, QStringLiteral("FontSize"), 0);
+    const qint32 size = ini.ReadNumber(Key::FontSize, 0);
     if (size >= 1)
         rules += QStringLiteral(" font-size: %1pt;").arg(qMin(size, MaxFontPointSize));
-    if (ini.ReadFlag(s, QStringLiteral("FontBold"), false))
-        rules += QLatin1String(" font-weight: bold;");
-    if (ini.ReadFlag(s, QStringLiteral("FontItalics"), false))
-        rules += QLatin1String(" font-style: italic;");
     QStringList lines;
-    if (ini.ReadFlag(s, QStringLiteral("FontUnderline"), false))
-        lines << QStringLiteral("underline");
-    if (ini.ReadFlag(s, QStringLiteral("FontStrikeout"), false))
-        lines << QStringLiteral("line-through");
+    for (size_t i = 0; i < FontStyleKeys.size(); ++i) {
+        if (!ini.ReadFlag(FontStyleKeys[i], false))
+            continue;
+        if (qstrcmp(StyleRules[i].property, "text-decoration") == 0)
+            lines << QLatin1String(StyleRules[i].value);
+        else
+            rules += QStringLiteral(" %1: %2;").arg(QLatin1String(StyleRules[i].property), QLatin1String(StyleRules[i].value));
+    }
     if (!lines.isEmpty())
         rules += QLatin1String(" text-decoration: ") + lines.join(u' ') + u';';
     return rules;
@@ -270,13 +281,11 @@ QString ReaderPagePathFor(const QString &settingsPath)
 
 QByteArray ReaderPageBytes(const TSettingsFile &ini)
 {
-    const QString &s = SettingsSection;
-    auto text = [&](const char *key) { return ini.ReadText(s, QLatin1String(key), QString()); };
-    QString caption = shownText(text("FormCaption")).simplified();
+    QString caption = shownText(ini.ReadText(Key::FormCaption, QString())).simplified();
     if (caption.isEmpty())
         caption = QCoreApplication::translate("folionix", "Manuscripts");
-    const CssColor form = storedColor(ini, "FormColor", clCream);
-    const CssColor font = storedColor(ini, "FontColor", clBlack);
+    const CssColor form = storedColor(ini, Key::FormColor);
+    const CssColor font = storedColor(ini, Key::FontColor);
 
     QString page;
     page += QLatin1String("<!DOCTYPE html>\n<html lang=\"") + QLocale().bcp47Name() +
@@ -307,8 +316,8 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
     if (count > 0) {
         page += QLatin1String("<ul>\n");
         for (int number = 1; number <= count; ++number) {
-            const QString name = ini.ReadText(s, manuscriptKey(number), QString());
-            QString label = shownText(plainCaption(ini.ReadText(s, buttonKey(number), QString()))).simplified();
+            const QString name = ini.ReadText(manuscriptKey(number), QString());
+            QString label = shownText(plainCaption(ini.ReadText(buttonKey(number), QString()))).simplified();
             if (label.isEmpty())
                 label = shownText(name).simplified();
             if (isBlankValue(name)) {
@@ -321,13 +330,12 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
         }
         page += QLatin1String("</ul>\n");
     }
-    const QString label = shownText(plainCaption(text("LabelCaption"))).simplified();
+    const QString label = shownText(plainCaption(ini.ReadText(Key::LabelCaption, QString()))).simplified();
     if (!label.isEmpty()) {
-        page += QLatin1String("<p class=\"link\"><a href=\"") + html(addressUrl(linkTarget(text("EmailOrURL")))) +
+        page += QLatin1String("<p class=\"link\"><a href=\"") + html(addressUrl(linkTarget(ini.ReadText(Key::EmailOrURL, QString())))) +
                 QLatin1String("\">") + html(label) + QLatin1String("</a></p>\n");
     }
-    QString info = text("InfoButtonText");
-    info.replace(QLatin1String("&&"), QLatin1String("&"));
+    const QString info = infoText(ini.ReadText(Key::InfoButtonText, QString()));
     if (!isBlankValue(info)) {
         page += QLatin1String("<h2>") + html(QCoreApplication::translate("folionix", "Info")) + QLatin1String("</h2>\n<p class=\"info\">") +
                 html(info) + QLatin1String("</p>\n");

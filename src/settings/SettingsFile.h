@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/IniDocument.h"
+#include "settings/SettingsKeys.h"
 
 #include <QList>
 #include <QString>
@@ -44,6 +45,12 @@ public:
     bool ReadFlag(const QString &section, const QString &key, bool def) const;
     // The key's text, or nothing when the file, the section or the key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;
+
+    // The same for the program's own keys, by the key table.
+    QString ReadText(Key key, const QString &def) const { return ReadText(SettingsSection, keyName(key), def); }
+    qint32 ReadNumber(Key key, qint32 def) const { return ReadNumber(SettingsSection, keyName(key), def); }
+    bool ReadFlag(Key key, bool def) const { return ReadFlag(SettingsSection, keyName(key), def); }
+    std::optional<QString> value(Key key) const { return value(SettingsSection, keyName(key)); }
 
     // What reading found: no file, a file read, or a file that is there but could not be read
     // (then why, in the author's language).

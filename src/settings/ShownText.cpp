@@ -3,18 +3,15 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 
+#include "files/TextCut.h"
+
 #include <QRegularExpression>
 
 namespace folionix {
 
 QString shownText(const QString &text)
 {
-    if (text.size() <= MaxShownLength)
-        return text;
-    qsizetype cut = MaxShownLength;
-    if (text.at(cut - 1).isHighSurrogate())
-        --cut; // never half a character
-    return text.left(cut) + QChar(0x2026);
+    return files::cutWithEllipsis(text, MaxShownLength);
 }
 
 QString plainCaption(const QString &caption)
@@ -27,6 +24,11 @@ QString plainCaption(const QString &caption)
         plain += caption[i];
     }
     return plain;
+}
+
+QString infoText(const QString &stored)
+{
+    return QString(stored).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
 bool isWebAddress(const QString &value)
@@ -53,7 +55,7 @@ bool isBlankValue(const QString &value)
 qint32 NamedManuscriptCount(const TSettingsFile &ini)
 {
     for (int number = ManuscriptCount; number >= 1; --number) {
-        if (!isBlankValue(ini.ReadText(SettingsSection, manuscriptKey(number), QString())))
+        if (!isBlankValue(ini.ReadText(manuscriptKey(number), QString())))
             return number;
     }
     return 0;

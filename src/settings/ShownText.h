@@ -13,6 +13,8 @@ QString shownText(const QString &text);
 
 // The caption as the reader sees it: "&" access keys removed, "&&" as one "&".
 QString plainCaption(const QString &caption);
+// The Info text as the reader sees it: "&&" as one "&", a lone "&" as it is.
+QString infoText(const QString &stored);
 
 // Whether a stored address is one the program passes on as it is: "mailto:", "http:" or
 // "https:", in any case.

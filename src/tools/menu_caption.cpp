@@ -42,7 +42,7 @@ int printCaption(const QString &settingsPath)
         return 1;
     }
     const QString name =
-        oneLine(shownText(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString())));
+        oneLine(shownText(ini.ReadText(Key::FormCaption, QString())));
     if (name.isEmpty())
         return 1;
     const QByteArray utf8 = name.toUtf8() + '\n';

@@ -3,6 +3,7 @@
 #include "platform/FrameExtents.h"
 #include "widgets/OuterGeometry.h"
 #include "files/Paths.h"
+#include "files/TextCut.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -61,8 +62,6 @@ QString breakableText(const QString &text)
     return out;
 }
 
-constexpr QChar Ellipsis(0x2026);
-
 // Where the desktop cannot tell the frame before the box appears: room for a usual title bar.
 constexpr QMargins AssumedFrame(8, 40, 8, 8);
 
@@ -105,9 +104,8 @@ protected:
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         const qsizetype showable = showableLength(screen->availableGeometry().size(), label->fontMetrics());
-        const bool cut = m_text.size() > showable;
-        const QString text = cut ? m_text.left(showable) : m_text;
-        setText(breakableText(cut ? text + Ellipsis : text));
+        const QString text = m_text.left(showable);
+        setText(breakableText(files::cutWithEllipsis(m_text, showable)));
         QMessageBox::showEvent(event); // the box has its size for that text from here on
         m_room = roomOnScreen();
         if (!showsWithin())
@@ -157,9 +155,7 @@ private:
     void showBeginningWithin(const QString &text)
     {
         const auto showBeginning = [&](qsizetype length) {
-            if (length > 0 && text.at(length - 1).isHighSurrogate())
-                --length;
-            setText(breakableText(text.left(length) + Ellipsis));
+            setText(breakableText(files::cutWithEllipsis(text, length)));
             return showsWithin();
         };
         qsizetype fits = 0;

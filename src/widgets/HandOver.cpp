@@ -1,5 +1,6 @@
 #include "widgets/HandOver.h"
 
+#include "files/TextCut.h"
 #include "platform/Shell.h"
 #include "widgets/Dialogs.h"
 
@@ -24,11 +25,7 @@ void reportMissing(const QString &name, const QStringList &lookedIn)
 // A name in a report is read, not copied: a name of a megabyte would bury the message.
 QString shortenedName(const QString &name)
 {
-    constexpr qsizetype Shown = 80;
-    if (name.size() <= Shown)
-        return name;
-    const qsizetype cut = name.at(Shown - 1).isHighSurrogate() ? Shown - 1 : Shown;
-    return name.left(cut) + QChar(0x2026);
+    return files::cutWithEllipsis(name, 80);
 }
 
 void reportFailure(const QString &name, bool isFile, platform::OpenFailure failure)
