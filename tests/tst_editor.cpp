@@ -957,8 +957,10 @@ void TestEditor::readerPageFollowsEverySave()
         QFile file(page);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no page)");
     };
+    // The launcher keeps what the author was told for the run, over every opening of the editor.
+    QStringList toldAboutPages;
     auto saveCaption = [&](const QString &caption) {
-        openEditor();
+        openEditor()->setToldAboutPages(&toldAboutPages);
         control<QLineEdit>("edtFormCaption")->setText(caption);
         assign();
         QVERIFY(!m_editor->isVisible());

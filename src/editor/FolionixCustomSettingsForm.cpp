@@ -307,14 +307,13 @@ void TfCustomSettings::SaveUserSettings()
 void TfCustomSettings::tellAboutReaderPage(const QString &page, std::optional<ReaderPageResult> result,
                                            const QString &failure)
 {
-    // A page of that name the author keeps is named once a run, not at every save.
-    static QStringList toldAbout;
+    // A page of that name the author keeps is named once, not at every save.
     if (!failure.isEmpty()) {
         widgets::reportError(tr("The settings are saved, but the page for readers without the "
                                 "program is not:\n\n%1")
                                  .arg(failure));
-    } else if (result == ReaderPageResult::NotOurs && !toldAbout.contains(page)) {
-        toldAbout << page;
+    } else if (result == ReaderPageResult::NotOurs && !m_toldAboutPages->contains(page)) {
+        *m_toldAboutPages << page;
         widgets::showInformation(
             tr("The settings are saved. Beside them, %1 was not written by this program (or was "
                "changed since), so it is left as it is and does not show these settings. Rename "
@@ -526,10 +525,13 @@ void TfCustomSettings::applyFont(const QFont &font)
     m_outer->resize(outer);
 }
 
-void ShowCustomSettings(std::function<void()> applyToLauncher, TfCustomSettings::CaptionsCut captionsCut)
+void ShowCustomSettings(std::function<void()> applyToLauncher, TfCustomSettings::CaptionsCut captionsCut,
+                        QStringList *toldAboutPages)
 {
     TfCustomSettings editor(std::move(applyToLauncher));
     editor.setCaptionsCut(std::move(captionsCut));
+    if (toldAboutPages)
+        editor.setToldAboutPages(toldAboutPages);
     editor.setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     QObject::connect(&editor, &TfCustomSettings::closed, &loop, &QEventLoop::quit);

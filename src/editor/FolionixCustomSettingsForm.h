@@ -43,6 +43,9 @@ public:
     // says so under its sample.
     using CaptionsCut = std::function<QStringList(const QFont &font, const QStringList &captions)>;
     void setCaptionsCut(CaptionsCut captionsCut) { m_captionsCut = std::move(captionsCut); }
+    // The pages left as they are (not the program's) that the author has been told of, kept by
+    // whoever outlives the editor (the launcher, for the run), so that each is named once.
+    void setToldAboutPages(QStringList *pages) { m_toldAboutPages = pages; }
 
     TColor formColor() const { return m_formColor; }
     TColor fontColor() const { return m_fontColor; }
@@ -86,6 +89,8 @@ private:
     std::unique_ptr<Ui::TfCustomSettings> ui;
     std::function<void()> m_applyToLauncher;
     CaptionsCut m_captionsCut;
+    QStringList m_ownToldAboutPages;
+    QStringList *m_toldAboutPages = &m_ownToldAboutPages;
     widgets::OuterGeometry *m_outer = nullptr;
     QWidget *m_content = nullptr;
     std::unique_ptr<ScaledLayout> m_layout;
@@ -107,7 +112,7 @@ void OpenHelpDocument();
 
 // Opens a fresh editor, modal over the whole application, and returns when it has closed; the
 // editor is gone by then, whichever way it closed.
-void ShowCustomSettings(std::function<void()> applyToLauncher,
-                        TfCustomSettings::CaptionsCut captionsCut = {});
+void ShowCustomSettings(std::function<void()> applyToLauncher, TfCustomSettings::CaptionsCut captionsCut = {},
+                        QStringList *toldAboutPages = nullptr);
 
 } // namespace folionix

@@ -275,7 +275,8 @@ void TfFolionixMain::btnInfoClick()
 void TfFolionixMain::mniOpenSettingsClick()
 {
     ShowCustomSettings([this] { SetUserProperties(); },
-                       [this](const QFont &font, const QStringList &captions) { return captionsCutBy(font, captions); });
+                       [this](const QFont &font, const QStringList &captions) { return captionsCutBy(font, captions); },
+                       &m_toldAboutPages);
 }
 
 void TfFolionixMain::pumniHelpClick()

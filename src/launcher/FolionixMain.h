@@ -77,6 +77,8 @@ private:
 
     widgets::OuterGeometry *m_outer = nullptr;
     QString m_caption; // whole, as stored; the title bar shows it shortened
+    // The pages beside the settings that the author was told are not the program's, once a run.
+    QStringList m_toldAboutPages;
     TColor m_formColor = clCream;
     bool m_shownBefore = false;
     bool m_iconSet = false;
