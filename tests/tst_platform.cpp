@@ -478,8 +478,8 @@ void TestPlatform::blankNamesHandNothingOver()
 {
     QStringList handed;
     platform::setOpenHandler([&](const QString &target) { handed << target; });
-    widgets::openDocument(QString());
-    widgets::openDocument(QStringLiteral(" \t "));
+    widgets::handOverDocument(QString());
+    widgets::handOverDocument(QStringLiteral(" \t "));
     platform::setOpenHandler({});
     QCOMPARE(handed, QStringList());
 }

@@ -97,9 +97,9 @@ void TestPlatformPosix::readerIsToldWhenNothingOpens()
     const QString previous = QDir::currentPath();
     QDir::setCurrent(m_books.path());
     if (document)
-        widgets::openDocument(QStringLiteral("Fog Bell.rtf"));
+        widgets::handOverDocument(QStringLiteral("Fog Bell.rtf"));
     else
-        widgets::openAddress(QStringLiteral("mailto:ann@example.org"));
+        widgets::handOverAddress(QStringLiteral("mailto:ann@example.org"));
     QDir::setCurrent(previous);
     expectTold(boxes, told);
     if (QTest::currentTestFailed())
@@ -177,7 +177,7 @@ void TestPlatformPosix::longAddresses()
     QFETCH(QString, told);
     writeOpener(opener, true);
     MessageBoxWatcher boxes;
-    widgets::openAddress(address);
+    widgets::handOverAddress(address);
     expectTold(boxes, told);
     if (QTest::currentTestFailed())
         return;

@@ -46,7 +46,7 @@ constexpr QSize OuterSize(485, 640);
 
 void OpenHelpDocument()
 {
-    widgets::openDocument(QStringLiteral("FolionixHelp.rtf"));
+    widgets::handOverDocument(QStringLiteral("FolionixHelp.rtf"));
 }
 
 namespace {

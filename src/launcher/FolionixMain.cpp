@@ -256,13 +256,13 @@ void TfFolionixMain::btnManuscriptClick(int number)
     if (!SettingsFileExists())
         return;
     const TSettingsFile ini(SettingsFilePath());
-    widgets::openDocument(ini.ReadText(manuscriptKey(number), QString()));
+    widgets::handOverDocument(ini.ReadText(manuscriptKey(number), QString()));
 }
 
 void TfFolionixMain::lblemailAuthorClick()
 {
     const TSettingsFile ini(SettingsFilePath());
-    widgets::openAddress(linkTarget(ini.ReadText(Key::EmailOrURL, QString())));
+    widgets::handOverAddress(linkTarget(ini.ReadText(Key::EmailOrURL, QString())));
 }
 
 void TfFolionixMain::btnInfoClick()

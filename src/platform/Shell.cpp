@@ -60,7 +60,7 @@ void handOver(const QString &target, bool isFile, std::function<void(OpenFailure
         openHandler()(target);
         return;
     }
-    detail::systemOpen(target, isFile, std::move(failed));
+    detail::systemHandOver(target, isFile, std::move(failed));
 }
 
 void setOpenHandler(OpenHandler handler)
@@ -70,7 +70,7 @@ void setOpenHandler(OpenHandler handler)
 
 int pendingHandOvers()
 {
-    return detail::pendingSystemOpens();
+    return detail::pendingSystemHandOvers();
 }
 
 } // namespace folionix::platform

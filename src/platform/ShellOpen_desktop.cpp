@@ -6,13 +6,13 @@
 namespace folionix::platform::detail {
 
 // Desktops with a shell of their own (macOS): Qt asks it, and it tells the reader itself.
-void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailure)>)
+void systemHandOver(const QString &target, bool isFile, std::function<void(OpenFailure)>)
 {
     QDesktopServices::openUrl(isFile ? QUrl::fromLocalFile(target)
                                      : QUrl(target, QUrl::TolerantMode));
 }
 
-int pendingSystemOpens()
+int pendingSystemHandOvers()
 {
     return 0;
 }

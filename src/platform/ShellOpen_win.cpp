@@ -13,7 +13,7 @@ namespace folionix::platform::detail {
 // The shell's "open" with the program's window as owner, shown normally. Without
 // SEE_MASK_FLAG_NO_UI the shell tells the reader itself when no program takes the document,
 // so the program does not tell them a second time.
-void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailure)>)
+void systemHandOver(const QString &target, bool isFile, std::function<void(OpenFailure)>)
 {
     const std::wstring file = (isFile ? QDir::toNativeSeparators(target) : target).toStdWString();
     const QWindow *owner = QGuiApplication::focusWindow();
@@ -27,7 +27,7 @@ void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailu
     ShellExecuteExW(&info);
 }
 
-int pendingSystemOpens()
+int pendingSystemHandOvers()
 {
     return 0;
 }

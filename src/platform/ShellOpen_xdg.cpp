@@ -80,7 +80,7 @@ OpenFailure spawnFailure(int error)
 
 // The freedesktop opener, xdg-open, started in a session of its own: what it starts lives on
 // when the launcher closes, and the launcher does not wait for it.
-void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailure)> failed)
+void systemHandOver(const QString &target, bool isFile, std::function<void(OpenFailure)> failed)
 {
     const QByteArray argument = isFile ? files::encodePath(target) : target.toUtf8();
     char program[] = "xdg-open";
@@ -101,7 +101,7 @@ void systemOpen(const QString &target, bool isFile, std::function<void(OpenFailu
         follow(pid, std::move(failed));
 }
 
-int pendingSystemOpens()
+int pendingSystemHandOvers()
 {
     return pending();
 }

@@ -80,7 +80,7 @@ void handOver(const QString &shownName, const QString &target, bool isFile)
 
 } // namespace
 
-void openDocument(const QString &name)
+void handOverDocument(const QString &name)
 {
     using platform::Target;
     const Target target = platform::resolveTarget(name);
@@ -99,7 +99,7 @@ void openDocument(const QString &name)
     }
 }
 
-void openAddress(const QString &address)
+void handOverAddress(const QString &address)
 {
     handOver(address, address, false);
 }
