@@ -1,4 +1,5 @@
-# Shared by the scripts: install the Debian packages that are missing, nothing else.
+# Shared by the scripts: the Debian packages they need (installed when missing), the cache, the
+# static Qt builds for Windows and for Linux, the Wine prefix and signing.
 # shellcheck shell=bash
 
 ensure_packages() {

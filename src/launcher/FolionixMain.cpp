@@ -46,7 +46,6 @@ constexpr std::array<LayoutRow, 6> ButtonLayout = {{
 
 constexpr quint16 OpenSettingsShortcut = 49239; // Ctrl+Alt+W
 
-// Qt reads "[*]" in a window title as the modified marker; "[*][*]" shows it literally.
 } // namespace
 
 TfFolionixMain::TfFolionixMain(QWidget *parent)
