@@ -18,6 +18,7 @@
 #include "ui_FolionixCustomSettingsForm.h"
 
 #include "editor/ManuscriptFields.h"
+#include "editor/SaveNotices.h"
 #include "editor/ScaledLayout.h"
 
 
@@ -74,7 +75,9 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     ui->setupUi(this);
     widgets::useMinimisableTitleBar(this);
     setWindowIcon(widgets::artIcon(widgets::Art::Book));
-    placeInScrollArea();
+    m_content = placeInScrollArea(this, {ui->Panel1, ui->btnAssignUserSettings});
+    m_layout = std::make_unique<ScaledLayout>(m_content);
+    m_content->resize(m_layout->declaredSize());
     m_outer = new widgets::OuterGeometry(this);
     m_outer->resize(OuterSize);
 
@@ -293,34 +296,9 @@ void TfCustomSettings::SaveUserSettings()
                    }
                });
     m_opened.recordSaved(ini, mine);
-    tellAboutReaderPage(ReaderPagePathFor(ini.path()), page, pageFailure);
-    if (!overwritten.isEmpty()) {
-        widgets::showInformation(
-            tr("Another copy of the program saved the settings after this editor opened, and it "
-               "had changed these settings too. Your values have replaced its values:\n\n%1")
-                .arg(settingNames(overwritten)));
-    }
-}
-
-// The page for readers without the program follows every save. A failure there is told, but
-// the settings are saved and the editor closes as after any save.
-void TfCustomSettings::tellAboutReaderPage(const QString &page, std::optional<ReaderPageResult> result,
-                                           const QString &failure)
-{
-    // A page of that name the author keeps is named once, not at every save.
-    if (!failure.isEmpty()) {
-        widgets::reportError(tr("The settings are saved, but the page for readers without the "
-                                "program is not:\n\n%1")
-                                 .arg(failure));
-    } else if (result == ReaderPageResult::NotOurs && !m_toldAboutPages->contains(page)) {
-        *m_toldAboutPages << page;
-        widgets::showInformation(
-            tr("The settings are saved. Beside them, %1 was not written by this program (or was "
-               "changed since), so it is left as it is and does not show these settings. Rename "
-               "or remove it, and the next save writes the page for readers without the program "
-               "there.")
-                .arg(QDir::toNativeSeparators(page)));
-    }
+    tellAboutReaderPage(ReaderPagePathFor(ini.path()), page, pageFailure, *m_toldAboutPages);
+    if (!overwritten.isEmpty())
+        tellAboutOverwritten(settingNames(overwritten));
 }
 
 // The settings as the author knows them: by the label of their field, or by the button that
@@ -479,31 +457,6 @@ void TfCustomSettings::setFontColor(TColor color)
 {
     m_fontColor = color;
     widgets::setTextColor(this, color);
-}
-
-// The window's controls go into a frameless, transparent scroll area that fills it: at a font
-// too large for the screen the window stays on the screen and its contents scroll.
-void TfCustomSettings::placeInScrollArea()
-{
-    const QList<QWidget *> tabOrder = widgets::tabStops(this);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("content"));
-    ui->Panel1->setParent(content);
-    ui->btnAssignUserSettings->setParent(content);
-    scroll->setWidget(content);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    m_content = content;
-    m_layout = std::make_unique<ScaledLayout>(content);
-    content->resize(m_layout->declaredSize());
 }
 
 void TfCustomSettings::applyFont(const QFont &font)

@@ -72,7 +72,6 @@ private:
 
     void LoadUserSettings();
     void SaveUserSettings();
-    void tellAboutReaderPage(const QString &page, std::optional<ReaderPageResult> result, const QString &failure);
     // The 24 keys as the editor holds them now, in the order they are written.
     OpenedSettings::KeyValues currentValues() const;
     QString settingNames(const QStringList &keys) const;
@@ -80,7 +79,6 @@ private:
     void setFormColor(TColor color);
     void setFontColor(TColor color);
     void applyFont(const QFont &font);
-    void placeInScrollArea();
     QWidget *field(const SettingKey &key) const;
     QString fieldText(const SettingKey &key) const;
     QString captionsCutSaying(const QFont &font) const;

@@ -1,15 +1,40 @@
 #include "editor/ScaledLayout.h"
 
+#include "widgets/Widgets.h"
+
 #include <QAbstractButton>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cmath>
 
 namespace folionix {
+
+QWidget *placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> controls)
+{
+    const QList<QWidget *> tabOrder = widgets::tabStops(window);
+    auto *scroll = new QScrollArea(window);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    for (QWidget *control : controls)
+        control->setParent(content);
+    scroll->setWidget(content);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    return content;
+}
 
 namespace {
 

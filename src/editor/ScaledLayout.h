@@ -4,9 +4,16 @@
 #include <QRect>
 #include <QSize>
 
+#include <initializer_list>
+
 class QWidget;
 
 namespace folionix {
+
+// Puts a window's controls into a frameless, transparent scroll area that fills it, keeping the
+// order Tab takes through them, and returns the area's content: at a font too large for the
+// screen the window stays on the screen and its contents scroll.
+QWidget *placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> controls);
 
 // Lays out a window drawn for one font at any font. Every control keeps its declared place,
 // scaled by one factor: 1 where the texts fit as drawn, else the smallest that lets every label,
