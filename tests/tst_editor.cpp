@@ -5,8 +5,7 @@
 #include "editor/FolionixCustomSettingsForm.h"
 #include "page/ReaderPage.h"
 #include "settings/SettingsKeys.h"
-#include "support/FileSupport.h"
-#include "support/TestSupport.h"
+#include "support/EditorFixture.h"
 
 #include <QColorDialog>
 #include <QElapsedTimer>
@@ -35,8 +34,8 @@
 #include <QTextCursor>
 
 using namespace folionix;
-using test::MessageBoxWatcher;
 using test::readSettingsFile;
+using test::saveAnyway;
 using test::writeSettingsFile;
 
 namespace {
@@ -51,20 +50,10 @@ const QByteArray DeclaredFile = "[UserFormSettings]\nFormCaption=\nLabelCaption=
 
 const QColor Lime(0, 255, 0);
 
-// In the warning about manuscripts the launcher will not find: the answer that saves.
-QAbstractButton *saveAnyway(QMessageBox *box)
-{
-    for (QAbstractButton *button : box->buttons()) {
-        if (button->text() == QLatin1String("&Save anyway"))
-            return button;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The settings editor: loading, saving, preview, keyboard, focus highlight and failures.
-class TestEditor : public QObject {
+class TestEditor : public QObject, public test::EditorFixture {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -123,68 +112,27 @@ private Q_SLOTS:
     void assignWarnsNeverBlocks();
     void hostileFilesOpenBothWindows_data();
     void hostileFilesOpenBothWindows();
-
-private:
-    TfCustomSettings *openEditor(bool activate = false);
-    template<typename T = QWidget>
-    T *control(const char *name) const { return m_editor->findChild<T *>(QLatin1String(name)); }
-    QColor fieldColor(const char *name) const { return control(name)->palette().color(QPalette::Base); }
-    void assign() { QTest::mouseClick(control<QPushButton>("btnAssignUserSettings"), Qt::LeftButton); }
-
-    std::unique_ptr<TfCustomSettings> m_editor;
-    std::unique_ptr<MessageBoxWatcher> m_boxes;
-    int m_applied = 0;
-    QStringList m_opened;
 };
-
-// The documents the fixtures name lie beside the program, so that saving them raises no warning.
-const QStringList Documents{"KeepersDaughter.pdf", "FogBell.pdf", "LastLight.rtf", "a", "b"};
 
 void TestEditor::initTestCase()
 {
     test::silenceOffscreenSizeHintWarnings();
-    for (const QString &name : Documents)
-        QVERIFY(test::touch(QCoreApplication::applicationDirPath() + u'/' + name));
+    QVERIFY(placeDocuments());
 }
 
 void TestEditor::cleanupTestCase()
 {
-    for (const QString &name : Documents)
-        QFile::remove(QCoreApplication::applicationDirPath() + u'/' + name);
+    removeDocuments();
 }
 
 void TestEditor::init()
 {
-    test::removeSettingsFile();
-    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
-    m_boxes = std::make_unique<MessageBoxWatcher>();
-    m_applied = 0;
-    m_opened.clear();
-    platform::setOpenHandler([this](const QString &target) { m_opened << target; });
+    startTest();
 }
 
 void TestEditor::cleanup()
 {
-    m_editor.reset();
-    m_boxes.reset();
-    platform::setOpenHandler({});
-    widgets::setColorChooser({});
-    widgets::setFontChooser({});
-    QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
-    test::removeSettingsFile();
-    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
-}
-
-TfCustomSettings *TestEditor::openEditor(bool activate)
-{
-    m_editor = std::make_unique<TfCustomSettings>([this] { ++m_applied; });
-    m_editor->show();
-    if (activate) {
-        m_editor->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_editor.get()))
-            qFatal("the editor did not become active");
-    }
-    return m_editor.get();
+    endTest();
 }
 
 void TestEditor::declaredStateAndFirstSave()
@@ -217,14 +165,7 @@ void TestEditor::declaredStateAndFirstSave()
 
 void TestEditor::textsRoundTrip_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("outer blanks") << "  Tales  ";
-    QTest::newRow("quotes") << "\"The\" Keeper's \"Daughter\"";
-    QTest::newRow("backslashes") << "C:\\Books\\new\\tale.pdf";
-    QTest::newRow("structure") << "[UserFormSettings] a=b ; c # d";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Ærø – Œuvres complètes – 日本語");
-    QTest::newRow("ampersands") << "Tom && Jerry & co";
-    QTest::newRow("10 000 characters") << QString(9990, u'x') + "0123456789";
+    test::addAwkwardTextRows();
 }
 
 void TestEditor::textsRoundTrip()
@@ -1462,19 +1403,7 @@ void TestEditor::assignWarnsNeverBlocks()
 
 void TestEditor::hostileFilesOpenBothWindows_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("caption");
-    const QByteArray settings = "[UserFormSettings]\nFormCaption=Found\nManuscript2=b\n";
-    QByteArray utf16("\xff\xfe");
-    for (const char c : settings)
-        utf16 += QByteArray(1, c) + '\0';
-    QTest::newRow("50 MB") << QByteArray(50 << 20, 'x') + '\n' + settings << "Found";
-    QTest::newRow("NUL bytes") << QByteArray(1 << 20, '\0') << "Replace this";
-    QTest::newRow("1 MB line") << QByteArray(1 << 20, '[') + '\n' + settings << "Found";
-    QTest::newRow("100 000 sections") << QByteArray("[S]\nFormCaption=no\n").repeated(100000) + settings << "Found";
-    QTest::newRow("CR-only line ends") << QByteArray(settings).replace('\n', '\r') << "Found";
-    QTest::newRow("UTF-16 with BOM") << utf16 << "Found";
-    QTest::newRow("Windows-1252") << QByteArray(settings).replace("Found", "Caf\xe9 \x93x\x94") << QString::fromUtf8("Café “x”");
+    test::addHostileFileRows();
 }
 
 // Whatever the file holds, the launcher starts and the editor opens on it.
