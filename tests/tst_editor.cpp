@@ -1,4 +1,3 @@
-#include "launcher/FolionixMain.h"
 #include "widgets/Choosers.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
@@ -29,7 +28,6 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTextCursor>
 
@@ -90,15 +88,12 @@ private Q_SLOTS:
     void badColourKeepsEveryText_data();
     void badColourKeepsEveryText();
     void failingApplyKeepsEditorOpen();
-    void assignUpdatesLauncherAtOnce();
     void readerPageFollowsEverySave();
     void readerPageThatCannotBeWritten();
     void previewTouchesOnlyWhatItShould();
     void cancelledDialogsChangeNothing();
     void realColourDialogIsWired();
-    void shortcutOpensOneModalEditor();
     void f1OpensHelp();
-    void fontThatCutsCaptionsIsSaid();
     void screenReadersTellFieldsApart();
     void manuscriptMarks_data();
     void manuscriptMarks();
@@ -117,12 +112,12 @@ private Q_SLOTS:
 void TestEditor::initTestCase()
 {
     test::silenceOffscreenSizeHintWarnings();
-    QVERIFY(placeDocuments());
+    QVERIFY(test::placeDocuments());
 }
 
 void TestEditor::cleanupTestCase()
 {
-    removeDocuments();
+    test::removeDocuments();
 }
 
 void TestEditor::init()
@@ -183,12 +178,6 @@ void TestEditor::textsRoundTrip()
     for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName", "edtEmailAddressOrWebSite"})
         QCOMPARE(control<QLineEdit>(name)->text(), text);
     QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), info);
-
-    // The launcher gets the same texts, and shows a caption of over 1000 characters cut there.
-    TfFolionixMain launcher;
-    launcher.show();
-    QCOMPARE(launcher.manuscriptButton(2)->text(),
-             text.size() > 1000 ? text.left(1000) + QChar(0x2026) : text);
     const TSettingsFile ini(SettingsFilePath());
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString()), info);
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), text);
@@ -256,20 +245,13 @@ void TestEditor::infoTextKeepsEveryCharacter()
     QCOMPARE(file, fileHolding(saved));
 }
 
-// A 16 MiB caption: the title bar and the button show its start, the editor holds it all and
-// saves it back unchanged.
+// A 16 MiB caption: the editor holds it all and saves it back unchanged. (The launcher's title
+// bar and button show its start: its own test, hugeValuesShownShort.)
 void TestEditor::hugeValuesShownShortKeptWhole()
 {
     const QString huge = QString(16 << 20, u'T') + QStringLiteral("end");
     TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, {{"FormCaption", huge}, {"Button1", huge},
                                                                    {"LabelCaption", huge}, {"Manuscript1", "a"}});
-    TfFolionixMain launcher;
-    launcher.show();
-    const QString shown = QString(1000, u'T') + QChar(0x2026);
-    QCOMPARE(launcher.windowTitle(), shown);
-    QCOMPARE(launcher.manuscriptButton(1)->text(), shown);
-    QCOMPARE(launcher.findChild<QLabel *>(QStringLiteral("lblemailAuthor"))->text(), shown);
-
     openEditor();
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), huge);
     assign();
@@ -866,28 +848,6 @@ void TestEditor::failingApplyKeepsEditorOpen()
     QVERIFY(readSettingsFile().contains(test::asNewFile("FormCaption=Saved anyway\n")));
 }
 
-void TestEditor::assignUpdatesLauncherAtOnce()
-{
-    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
-    TfFolionixMain launcher;
-    launcher.show();
-    QCOMPARE(launcher.outerHeight(), 210);
-    const QPoint topLeft = launcher.pos();
-
-    m_editor = std::make_unique<TfCustomSettings>([&] { launcher.SetUserProperties(); });
-    m_editor->show();
-    control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Five Tales"));
-    control<QLineEdit>("edtMs5BtnCaption")->setText(QStringLiteral("Fifth"));
-    control<QLineEdit>("edtManuscript5FileName")->setText(QStringLiteral("a"));
-    assign();
-    QCOMPARE(launcher.windowTitle(), QStringLiteral("Five Tales"));
-    QCOMPARE(launcher.manuscriptButton(5)->text(), QStringLiteral("Fifth"));
-    QVERIFY(!launcher.manuscriptButton(5)->isHidden());
-    QCOMPARE(launcher.outerHeight(), 306);
-    QCOMPARE(launcher.pos(), topLeft);
-    QVERIFY(!m_editor->isVisible());
-}
-
 // Each save writes the page for readers without the program beside the settings, from what was
 // saved; a page of that name the program did not write is kept and named once.
 void TestEditor::readerPageFollowsEverySave()
@@ -1045,77 +1005,6 @@ void TestEditor::realColourDialogIsWired()
     QTRY_VERIFY(whileOpen.isValid());
     QCOMPARE(whileOpen, Lime);
     QCOMPARE(m_editor->focusWidget(), control("edtMs2BtnCaption"));
-}
-
-void TestEditor::shortcutOpensOneModalEditor()
-{
-    TfFolionixMain launcher;
-    launcher.show();
-    launcher.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&launcher));
-    int editors = 0;
-    bool secondOpened = false;
-    m_boxes->onOtherModal = [&](QWidget *modal) {
-        auto *editor = qobject_cast<TfCustomSettings *>(modal);
-        if (!editor)
-            return;
-        ++editors;
-        // While it is open the launcher takes no input: a second Ctrl+Alt+W opens nothing.
-        QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            secondOpened |= qobject_cast<TfCustomSettings *>(w) && w != editor;
-        editor->findChild<QLineEdit *>("edtFormCaption")->setText(QStringLiteral("Via shortcut"));
-        editor->close();
-    };
-    QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(editors, 1);
-    QVERIFY(!secondOpened);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<TfCustomSettings *>(w));
-    QVERIFY(!QFile::exists(SettingsFilePath()));
-    QCOMPARE(launcher.windowTitle(), QStringLiteral("Replace this"));
-}
-
-// The launcher keeps its layout at any font; the font chooser says which of its captions, those
-// typed in the editor and Info, a font would cut.
-void TestEditor::fontThatCutsCaptionsIsSaid()
-{
-    writeSettingsFile("[UserFormSettings]\nButton1=Fog &Bell\nManuscript1=a.pdf\nFontName=DejaVu Sans\nFontSize=8\n");
-    // English quotes and lists, whatever the machine's language.
-    const QLocale system;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
-    TfFolionixMain launcher;
-    launcher.show();
-    launcher.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&launcher));
-    QStringList said;
-    m_boxes->onOtherModal = [&](QWidget *modal) {
-        auto *editor = qobject_cast<TfCustomSettings *>(modal);
-        if (!editor)
-            return;
-        editor->findChild<QLineEdit *>("edtMs6BtnCaption")->setText(QString(60, u'W'));
-        QTimer::singleShot(0, editor, [&] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            auto *size = dialog->findChild<QSpinBox *>("size");
-            auto *label = dialog->findChild<QLabel *>("said");
-            for (const int points : {8, 16, 8}) {
-                size->setValue(points);
-                said << (label->isVisibleTo(dialog) ? label->text() : QString());
-            }
-            qobject_cast<QDialog *>(dialog)->reject();
-        });
-        QTest::mouseClick(editor->findChild<QPushButton *>("btnFont"), Qt::LeftButton);
-        editor->close();
-    };
-    QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-    const QString longCaption = QStringLiteral("\u201C") + QString(60, u'W') + QStringLiteral("\u201D");
-    QCOMPARE(said, (QStringList{
-                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
-                       QStringLiteral("In this font the launcher's buttons cut \u201CFog Bell\u201D, ") + longCaption +
-                           QStringLiteral(", and \u201CInfo\u201D."),
-                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
-                   }));
 }
 
 void TestEditor::f1OpensHelp()
@@ -1406,7 +1295,8 @@ void TestEditor::hostileFilesOpenBothWindows_data()
     test::addHostileFileRows();
 }
 
-// Whatever the file holds, the launcher starts and the editor opens on it.
+// Whatever the file holds, the editor opens on it, and says nothing. (The launcher's half, that
+// it starts on it, is its own test, hostileFilesOpenLauncher.)
 void TestEditor::hostileFilesOpenBothWindows()
 {
     QFETCH(QByteArray, bytes);
@@ -1414,18 +1304,13 @@ void TestEditor::hostileFilesOpenBothWindows()
     writeSettingsFile(bytes);
     QElapsedTimer clock;
     clock.start();
-    TfFolionixMain launcher;
-    launcher.show();
-    const qint64 launcherMs = clock.restart();
     openEditor();
     const qint64 editorMs = clock.elapsed();
-    qInfo("launcher %lld ms, editor %lld ms", launcherMs, editorMs);
-    // Generous for sanitizer builds on a loaded machine; a file that hangs either window fails.
-    QVERIFY2(launcherMs < 10000 && editorMs < 10000,
-             qPrintable(QStringLiteral("launcher %1 ms, editor %2 ms").arg(launcherMs).arg(editorMs)));
-    QCOMPARE(launcher.windowTitle(), caption);
+    qInfo("editor %lld ms", editorMs);
+    // Generous for sanitizer builds on a loaded machine; a file that hangs the window fails.
+    QVERIFY2(editorMs < 10000, qPrintable(QStringLiteral("editor %1 ms").arg(editorMs)));
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), caption == "Replace this" ? QString() : caption);
-    QVERIFY(m_boxes->texts().isEmpty() || m_boxes->texts() == QStringList{"No manuscript names have been assigned."});
+    QCOMPARE(m_boxes->texts(), QStringList());
 }
 
 QTEST_MAIN(TestEditor)

@@ -51,33 +51,32 @@ inline void addAwkwardTextRows()
     QTest::newRow("10 000 characters") << QString(9990, u'x') + "0123456789";
 }
 
+// The documents the fixtures name lie beside the program, so that saving them raises no warning.
+inline QStringList documents()
+{
+    return {"KeepersDaughter.pdf", "FogBell.pdf", "LastLight.rtf", "a", "b"};
+}
+
+inline bool placeDocuments()
+{
+    for (const QString &name : documents()) {
+        if (!touch(QCoreApplication::applicationDirPath() + u'/' + name))
+            return false;
+    }
+    return true;
+}
+
+inline void removeDocuments()
+{
+    for (const QString &name : documents())
+        QFile::remove(QCoreApplication::applicationDirPath() + u'/' + name);
+}
+
 // An editor over the test program's own settings file: every message box answered and
 // recorded, the shell hand-over recorded, the apply callback counted. A test class derives from
 // it beside QObject and calls these from its init and cleanup slots.
 class EditorFixture {
 protected:
-    // The documents the fixtures name lie beside the program, so that saving them raises no
-    // warning.
-    static QStringList documents()
-    {
-        return {"KeepersDaughter.pdf", "FogBell.pdf", "LastLight.rtf", "a", "b"};
-    }
-
-    static bool placeDocuments()
-    {
-        for (const QString &name : documents()) {
-            if (!touch(QCoreApplication::applicationDirPath() + u'/' + name))
-                return false;
-        }
-        return true;
-    }
-
-    static void removeDocuments()
-    {
-        for (const QString &name : documents())
-            QFile::remove(QCoreApplication::applicationDirPath() + u'/' + name);
-    }
-
     void startTest()
     {
         removeSettingsFile();
