@@ -1,42 +1,33 @@
-#include "launcher/FolionixMain.h"
 #include "widgets/Choosers.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "editor/FolionixCustomSettingsForm.h"
 #include "page/ReaderPage.h"
 #include "settings/SettingsKeys.h"
-#include "support/FileSupport.h"
-#include "support/TestSupport.h"
+#include "support/EditorFixture.h"
 
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QFontInfo>
-#include <QMimeData>
-#include <QDropEvent>
 #include <QAccessible>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QDir>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
-#include <QToolButton>
-#include <QMenu>
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QStyle>
 #include <QTextCursor>
 
 using namespace folionix;
-using test::MessageBoxWatcher;
 using test::readSettingsFile;
+using test::saveAnyway;
 using test::writeSettingsFile;
 
 namespace {
@@ -51,20 +42,10 @@ const QByteArray DeclaredFile = "[UserFormSettings]\nFormCaption=\nLabelCaption=
 
 const QColor Lime(0, 255, 0);
 
-// In the warning about manuscripts the launcher will not find: the answer that saves.
-QAbstractButton *saveAnyway(QMessageBox *box)
-{
-    for (QAbstractButton *button : box->buttons()) {
-        if (button->text() == QLatin1String("&Save anyway"))
-            return button;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The settings editor: loading, saving, preview, keyboard, focus highlight and failures.
-class TestEditor : public QObject {
+class TestEditor : public QObject, public test::EditorFixture {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -101,90 +82,36 @@ private Q_SLOTS:
     void badColourKeepsEveryText_data();
     void badColourKeepsEveryText();
     void failingApplyKeepsEditorOpen();
-    void assignUpdatesLauncherAtOnce();
     void readerPageFollowsEverySave();
     void readerPageThatCannotBeWritten();
     void previewTouchesOnlyWhatItShould();
     void cancelledDialogsChangeNothing();
     void realColourDialogIsWired();
-    void shortcutOpensOneModalEditor();
     void f1OpensHelp();
-    void fontThatCutsCaptionsIsSaid();
     void screenReadersTellFieldsApart();
-    void manuscriptMarks_data();
-    void manuscriptMarks();
-    void chooserStoresRelativeOrFull();
-    void chooserFromTheKeyboard_data();
-    void chooserFromTheKeyboard();
-    void droppedDocumentsFillFreePlaces();
-    void dropsLandWhereverTheyFall_data();
-    void dropsLandWhereverTheyFall();
-    void assignWarnsNeverBlocks_data();
-    void assignWarnsNeverBlocks();
     void hostileFilesOpenBothWindows_data();
     void hostileFilesOpenBothWindows();
-
-private:
-    TfCustomSettings *openEditor(bool activate = false);
-    template<typename T = QWidget>
-    T *control(const char *name) const { return m_editor->findChild<T *>(QLatin1String(name)); }
-    QColor fieldColor(const char *name) const { return control(name)->palette().color(QPalette::Base); }
-    void assign() { QTest::mouseClick(control<QPushButton>("btnAssignUserSettings"), Qt::LeftButton); }
-
-    std::unique_ptr<TfCustomSettings> m_editor;
-    std::unique_ptr<MessageBoxWatcher> m_boxes;
-    int m_applied = 0;
-    QStringList m_opened;
 };
-
-// The documents the fixtures name lie beside the program, so that saving them raises no warning.
-const QStringList Documents{"KeepersDaughter.pdf", "FogBell.pdf", "LastLight.rtf", "a", "b"};
 
 void TestEditor::initTestCase()
 {
     test::silenceOffscreenSizeHintWarnings();
-    for (const QString &name : Documents)
-        QVERIFY(test::touch(QCoreApplication::applicationDirPath() + u'/' + name));
+    QVERIFY(test::placeDocuments());
 }
 
 void TestEditor::cleanupTestCase()
 {
-    for (const QString &name : Documents)
-        QFile::remove(QCoreApplication::applicationDirPath() + u'/' + name);
+    test::removeDocuments();
 }
 
 void TestEditor::init()
 {
-    test::removeSettingsFile();
-    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
-    m_boxes = std::make_unique<MessageBoxWatcher>();
-    m_applied = 0;
-    m_opened.clear();
-    platform::setOpenHandler([this](const QString &target) { m_opened << target; });
+    startTest();
 }
 
 void TestEditor::cleanup()
 {
-    m_editor.reset();
-    m_boxes.reset();
-    platform::setOpenHandler({});
-    widgets::setColorChooser({});
-    widgets::setFontChooser({});
-    QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
-    test::removeSettingsFile();
-    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
-}
-
-TfCustomSettings *TestEditor::openEditor(bool activate)
-{
-    m_editor = std::make_unique<TfCustomSettings>([this] { ++m_applied; });
-    m_editor->show();
-    if (activate) {
-        m_editor->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_editor.get()))
-            qFatal("the editor did not become active");
-    }
-    return m_editor.get();
+    endTest();
 }
 
 void TestEditor::declaredStateAndFirstSave()
@@ -217,14 +144,7 @@ void TestEditor::declaredStateAndFirstSave()
 
 void TestEditor::textsRoundTrip_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::newRow("outer blanks") << "  Tales  ";
-    QTest::newRow("quotes") << "\"The\" Keeper's \"Daughter\"";
-    QTest::newRow("backslashes") << "C:\\Books\\new\\tale.pdf";
-    QTest::newRow("structure") << "[UserFormSettings] a=b ; c # d";
-    QTest::newRow("non-ASCII") << QString::fromUtf8("Ærø – Œuvres complètes – 日本語");
-    QTest::newRow("ampersands") << "Tom && Jerry & co";
-    QTest::newRow("10 000 characters") << QString(9990, u'x') + "0123456789";
+    test::addAwkwardTextRows();
 }
 
 void TestEditor::textsRoundTrip()
@@ -242,12 +162,6 @@ void TestEditor::textsRoundTrip()
     for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName", "edtEmailAddressOrWebSite"})
         QCOMPARE(control<QLineEdit>(name)->text(), text);
     QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), info);
-
-    // The launcher gets the same texts, and shows a caption of over 1000 characters cut there.
-    TfFolionixMain launcher;
-    launcher.show();
-    QCOMPARE(launcher.manuscriptButton(2)->text(),
-             text.size() > 1000 ? text.left(1000) + QChar(0x2026) : text);
     const TSettingsFile ini(SettingsFilePath());
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString()), info);
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), text);
@@ -315,20 +229,13 @@ void TestEditor::infoTextKeepsEveryCharacter()
     QCOMPARE(file, fileHolding(saved));
 }
 
-// A 16 MiB caption: the title bar and the button show its start, the editor holds it all and
-// saves it back unchanged.
+// A 16 MiB caption: the editor holds it all and saves it back unchanged. (The launcher's title
+// bar and button show its start: its own test, hugeValuesShownShort.)
 void TestEditor::hugeValuesShownShortKeptWhole()
 {
     const QString huge = QString(16 << 20, u'T') + QStringLiteral("end");
     TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, {{"FormCaption", huge}, {"Button1", huge},
                                                                    {"LabelCaption", huge}, {"Manuscript1", "a"}});
-    TfFolionixMain launcher;
-    launcher.show();
-    const QString shown = QString(1000, u'T') + QChar(0x2026);
-    QCOMPARE(launcher.windowTitle(), shown);
-    QCOMPARE(launcher.manuscriptButton(1)->text(), shown);
-    QCOMPARE(launcher.findChild<QLabel *>(QStringLiteral("lblemailAuthor"))->text(), shown);
-
     openEditor();
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), huge);
     assign();
@@ -925,28 +832,6 @@ void TestEditor::failingApplyKeepsEditorOpen()
     QVERIFY(readSettingsFile().contains(test::asNewFile("FormCaption=Saved anyway\n")));
 }
 
-void TestEditor::assignUpdatesLauncherAtOnce()
-{
-    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
-    TfFolionixMain launcher;
-    launcher.show();
-    QCOMPARE(launcher.outerHeight(), 210);
-    const QPoint topLeft = launcher.pos();
-
-    m_editor = std::make_unique<TfCustomSettings>([&] { launcher.SetUserProperties(); });
-    m_editor->show();
-    control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Five Tales"));
-    control<QLineEdit>("edtMs5BtnCaption")->setText(QStringLiteral("Fifth"));
-    control<QLineEdit>("edtManuscript5FileName")->setText(QStringLiteral("a"));
-    assign();
-    QCOMPARE(launcher.windowTitle(), QStringLiteral("Five Tales"));
-    QCOMPARE(launcher.manuscriptButton(5)->text(), QStringLiteral("Fifth"));
-    QVERIFY(!launcher.manuscriptButton(5)->isHidden());
-    QCOMPARE(launcher.outerHeight(), 306);
-    QCOMPARE(launcher.pos(), topLeft);
-    QVERIFY(!m_editor->isVisible());
-}
-
 // Each save writes the page for readers without the program beside the settings, from what was
 // saved; a page of that name the program did not write is kept and named once.
 void TestEditor::readerPageFollowsEverySave()
@@ -1108,77 +993,6 @@ void TestEditor::realColourDialogIsWired()
     QCOMPARE(m_editor->focusWidget(), control("edtMs2BtnCaption"));
 }
 
-void TestEditor::shortcutOpensOneModalEditor()
-{
-    TfFolionixMain launcher;
-    launcher.show();
-    launcher.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&launcher));
-    int editors = 0;
-    bool secondOpened = false;
-    m_boxes->onOtherModal = [&](QWidget *modal) {
-        auto *editor = qobject_cast<TfCustomSettings *>(modal);
-        if (!editor)
-            return;
-        ++editors;
-        // While it is open the launcher takes no input: a second Ctrl+Alt+W opens nothing.
-        QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            secondOpened |= qobject_cast<TfCustomSettings *>(w) && w != editor;
-        editor->findChild<QLineEdit *>("edtFormCaption")->setText(QStringLiteral("Via shortcut"));
-        editor->close();
-    };
-    QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(editors, 1);
-    QVERIFY(!secondOpened);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<TfCustomSettings *>(w));
-    QVERIFY(!QFile::exists(SettingsFilePath()));
-    QCOMPARE(launcher.windowTitle(), QStringLiteral("Replace this"));
-}
-
-// The launcher keeps its layout at any font; the font chooser says which of its captions, those
-// typed in the editor and Info, a font would cut.
-void TestEditor::fontThatCutsCaptionsIsSaid()
-{
-    writeSettingsFile("[UserFormSettings]\nButton1=Fog &Bell\nManuscript1=a.pdf\nFontName=DejaVu Sans\nFontSize=8\n");
-    // English quotes and lists, whatever the machine's language.
-    const QLocale system;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
-    TfFolionixMain launcher;
-    launcher.show();
-    launcher.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&launcher));
-    QStringList said;
-    m_boxes->onOtherModal = [&](QWidget *modal) {
-        auto *editor = qobject_cast<TfCustomSettings *>(modal);
-        if (!editor)
-            return;
-        editor->findChild<QLineEdit *>("edtMs6BtnCaption")->setText(QString(60, u'W'));
-        QTimer::singleShot(0, editor, [&] {
-            QWidget *dialog = QApplication::activeModalWidget();
-            auto *size = dialog->findChild<QSpinBox *>("size");
-            auto *label = dialog->findChild<QLabel *>("said");
-            for (const int points : {8, 16, 8}) {
-                size->setValue(points);
-                said << (label->isVisibleTo(dialog) ? label->text() : QString());
-            }
-            qobject_cast<QDialog *>(dialog)->reject();
-        });
-        QTest::mouseClick(editor->findChild<QPushButton *>("btnFont"), Qt::LeftButton);
-        editor->close();
-    };
-    QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-    const QString longCaption = QStringLiteral("\u201C") + QString(60, u'W') + QStringLiteral("\u201D");
-    QCOMPARE(said, (QStringList{
-                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
-                       QStringLiteral("In this font the launcher's buttons cut \u201CFog Bell\u201D, ") + longCaption +
-                           QStringLiteral(", and \u201CInfo\u201D."),
-                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
-                   }));
-}
-
 void TestEditor::f1OpensHelp()
 {
     const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/FolionixHelp.rtf");
@@ -1218,268 +1032,13 @@ void TestEditor::screenReadersTellFieldsApart()
     }
 }
 
-void TestEditor::manuscriptMarks_data()
-{
-    // Beside the program: "Tale.pdf", "docs/Nested.pdf" and "Book.PDF" (all "tst_editor ...").
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("told"); // empty: no mark at all
-    QTest::newRow("beside the program") << "tst_editor Tale.pdf" << "Found beside the program";
-    QTest::newRow("in a folder beside it") << "tst_editor docs/Nested.pdf" << "Found beside the program";
-    QTest::newRow("the folder itself") << "tst_editor docs" << "A folder, not a document";
-    QTest::newRow("missing") << "tst_editor Lost.pdf" << "Not found beside the program";
-    QTest::newRow("a full path") << "{program}/tst_editor Tale.pdf" << "A full path: readers will not have it";
-    QTest::newRow("a web address") << "https://example.org/tale.pdf" << "A web address";
-    QTest::newRow("blank") << "" << "";
-    // Linux finds only the exact name; Windows finds any case, which Linux readers would not.
-    QTest::newRow("a different case") << "tst_editor book.pdf" << "{case}";
-}
-
-void TestEditor::manuscriptMarks()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, told);
-    const QDir program(QCoreApplication::applicationDirPath());
-    QVERIFY(program.mkpath(QStringLiteral("tst_editor docs")));
-    for (const char *file : {"tst_editor Tale.pdf", "tst_editor docs/Nested.pdf", "tst_editor Book.PDF"})
-        QVERIFY(test::touch(program.filePath(QString::fromUtf8(file))));
-    auto remove = qScopeGuard([&] {
-        for (const char *file : {"tst_editor Tale.pdf", "tst_editor Book.PDF"})
-            QFile::remove(program.filePath(QString::fromUtf8(file)));
-        QDir(program.filePath(QStringLiteral("tst_editor docs"))).removeRecursively();
-    });
-    name.replace(QLatin1String("{program}"), program.path());
-    if (told == QLatin1String("{case}")) {
-        told = QFileInfo::exists(program.filePath(name))
-                   ? QStringLiteral("Found here, but the file is named tst_editor Book.PDF: readers on Linux will not find it")
-                   : QStringLiteral("Found only by a different case: tst_editor Book.PDF");
-    }
-    openEditor();
-    auto *field = control<QLineEdit>("edtManuscript3FileName");
-    field->setText(QStringLiteral("something else first"));
-    field->setText(name); // as the author types
-    QAction *mark = field->findChild<QAction *>(QStringLiteral("mark"));
-    QVERIFY(mark);
-    QCOMPARE(mark->isVisible(), !told.isEmpty());
-    if (!told.isEmpty()) {
-        QCOMPARE(mark->toolTip(), told);
-        QCOMPARE(field->toolTip(), told);
-        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), told);
-        // A screen reader hears the mark as a status that says it, not as a button.
-        QToolButton *shown = nullptr;
-        for (QToolButton *button : field->findChildren<QToolButton *>()) {
-            if (button->defaultAction() == mark)
-                shown = button;
-        }
-        QVERIFY(shown);
-        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(shown);
-        QCOMPARE(said->role(), QAccessible::StatusBar);
-        QCOMPARE(said->text(QAccessible::Name), told);
-    }
-}
-
-void TestEditor::chooserFromTheKeyboard_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<bool>("opens");
-    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
-    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier) << true;
-    QTest::newRow("Down alone moves nothing") << int(Qt::Key_Down) << int(Qt::NoModifier) << false;
-    QTest::newRow("Alt+F4 is the window's") << int(Qt::Key_F4) << int(Qt::AltModifier) << false;
-}
-
-// The folder button is reached from its field by the keys a combo box opens its list with, and
-// from the field's context menu; Tab still goes from field to field.
-void TestEditor::chooserFromTheKeyboard()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(bool, opens);
-    int asked = 0;
-    widgets::setFileChooser([&](const QString &) {
-        ++asked;
-        return QString();
-    });
-    auto restore = qScopeGuard([] { widgets::setFileChooser({}); });
-    openEditor(true);
-    auto *field = control<QLineEdit>("edtManuscript4FileName");
-    field->setFocus();
-    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    if (opens)
-        QTRY_COMPARE(asked, 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(asked, opens ? 1 : 0);
-    QTest::keyClick(field, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), control("edtMs5BtnCaption"));
-    // The context menu offers the same.
-    QCOMPARE(field->contextMenuPolicy(), Qt::CustomContextMenu);
-    QStringList entries;
-    QTimer::singleShot(0, this, [&] {
-        if (auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            for (QAction *action : shown->actions())
-                entries << action->text();
-            shown->close();
-        }
-    });
-    Q_EMIT field->customContextMenuRequested(QPoint(5, 5));
-    QVERIFY2(entries.contains(QStringLiteral("Choose a document...")), qPrintable(entries.join(u'|')));
-}
-
-void TestEditor::chooserStoresRelativeOrFull()
-{
-    const QDir program(QCoreApplication::applicationDirPath());
-    QTemporaryDir elsewhere;
-    QStringList openedIn;
-    QString next = program.filePath(QStringLiteral("tst_editor docs/Chosen.pdf"));
-    widgets::setFileChooser([&](const QString &folder) {
-        openedIn << folder;
-        return next;
-    });
-    auto restore = qScopeGuard([] { widgets::setFileChooser({}); });
-    openEditor();
-    auto *field = control<QLineEdit>("edtManuscript2FileName");
-    // The press returns before the chooser opens: a screen reader's call does not wait for it.
-    field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
-    QCOMPARE(openedIn, QStringList());
-    QTRY_COMPARE(field->text(), QStringLiteral("tst_editor docs/Chosen.pdf"));
-    QVERIFY(m_boxes->boxes.isEmpty());
-
-    next = elsewhere.filePath(QStringLiteral("Far.pdf"));
-    field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
-    QTRY_COMPARE(field->text(), QDir::toNativeSeparators(next));
-    QCOMPARE(m_boxes->texts(),
-             QStringList{QStringLiteral("\u201cFar.pdf\u201d is not in the program's folder, so it is kept with "
-                                        "its full path, which readers' computers will not have.\n\nCopy the "
-                                        "document into the program's folder (%1) and choose it there.")
-                             .arg(QDir::toNativeSeparators(program.path()))});
-    QCOMPARE(openedIn, QStringList({program.path(), program.path()}));
-}
-
-namespace {
-
-// Drags data over a widget and drops it there, as a file manager does; whether it was taken.
-bool dropOn(QWidget *target, const QList<QUrl> &urls)
-{
-    QMimeData data;
-    data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-    return enter.isAccepted() && event.isAccepted();
-}
-
-} // namespace
-
-void TestEditor::droppedDocumentsFillFreePlaces()
-{
-    QTemporaryDir folder;
-    QList<QUrl> urls;
-    for (const char *name : {"The Keeper.pdf", "Fog.Bell.rtf", "Third.txt", "Fourth.txt", "Fifth.txt"}) {
-        QVERIFY(test::touch(folder.filePath(QString::fromUtf8(name))));
-        urls << QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
-    }
-    openEditor();
-    // Places 1 and 3 are taken; place 2's caption was written already.
-    control<QLineEdit>("edtManuscript1FileName")->setText(QStringLiteral("a"));
-    control<QLineEdit>("edtManuscript3FileName")->setText(QStringLiteral("b"));
-    control<QLineEdit>("edtMs2BtnCaption")->setText(QStringLiteral("Kept caption"));
-    QVERIFY(dropOn(m_editor.get(), urls.mid(0, 2)));
-    QCOMPARE(control<QLineEdit>("edtManuscript2FileName")->text(), QDir::toNativeSeparators(urls[0].toLocalFile()));
-    QCOMPARE(control<QLineEdit>("edtMs2BtnCaption")->text(), QStringLiteral("Kept caption"));
-    QCOMPARE(control<QLineEdit>("edtManuscript4FileName")->text(), QDir::toNativeSeparators(urls[1].toLocalFile()));
-    QCOMPARE(control<QLineEdit>("edtMs4BtnCaption")->text(), QStringLiteral("Fog.Bell"));
-    QVERIFY(m_boxes->boxes.isEmpty());
-
-    // Fog.Bell is in a place already and is not added again; two places are left (5 and 6), so
-    // the last document does not fit; a folder is no document. Both are named.
-    QVERIFY(dropOn(m_editor.get(), QList<QUrl>{urls[1], urls[2], urls[3], QUrl::fromLocalFile(folder.path()), urls[4]}));
-    QCOMPARE(control<QLineEdit>("edtMs5BtnCaption")->text(), QStringLiteral("Third"));
-    QCOMPARE(control<QLineEdit>("edtMs6BtnCaption")->text(), QStringLiteral("Fourth"));
-    QCOMPARE(m_boxes->texts(),
-             QStringList{QStringLiteral("Only documents become manuscripts, so these were not taken: %1.\n\n"
-                                        "There are six manuscripts at most, and no free place was left for: Fifth.txt.")
-                             .arg(QDir::toNativeSeparators(folder.path()))});
-}
-
-void TestEditor::dropsLandWhereverTheyFall_data()
-{
-    QTest::addColumn<QString>("target");
-    QTest::newRow("a text field") << "edtFormCaption";
-    QTest::newRow("the Info text") << "mmoInfo";
-    QTest::newRow("a file-name field") << "edtManuscript3FileName";
-    QTest::newRow("a button") << "btnFont";
-    QTest::newRow("the panel") << "Panel1";
-}
-
-// Wherever a document falls on the editor it fills a manuscript place, and no field takes its
-// name as text.
-void TestEditor::dropsLandWhereverTheyFall()
-{
-    QFETCH(QString, target);
-    QTemporaryDir folder;
-    const QString document = folder.filePath(QStringLiteral("Chapter Four.pdf"));
-    QVERIFY(test::touch(document));
-    openEditor();
-    QWidget *widget = m_editor->findChild<QWidget *>(target);
-    QVERIFY(widget);
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
-        widget = area->viewport();
-    QVERIFY(dropOn(widget, {QUrl::fromLocalFile(document)}));
-    QCOMPARE(control<QLineEdit>("edtManuscript1FileName")->text(), QDir::toNativeSeparators(document));
-    QCOMPARE(control<QLineEdit>("edtMs1BtnCaption")->text(), QStringLiteral("Chapter Four"));
-    QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), QString());
-    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QString());
-    QCOMPARE(control<QLineEdit>("edtManuscript3FileName")->text(), QString());
-}
-
-void TestEditor::assignWarnsNeverBlocks_data()
-{
-    QTest::addColumn<bool>("saveAnyway");
-    QTest::newRow("Save anyway: written") << true;
-    QTest::newRow("Go back: nothing written") << false;
-}
-
-void TestEditor::assignWarnsNeverBlocks()
-{
-    QFETCH(bool, saveAnyway);
-    openEditor();
-    control<QLineEdit>("edtManuscript1FileName")->setText(QStringLiteral("a"));
-    control<QLineEdit>("edtManuscript2FileName")->setText(QStringLiteral("Lost One.pdf"));
-    control<QLineEdit>("edtManuscript4FileName")->setText(QStringLiteral("lost two.pdf"));
-    m_boxes->answer = [&](QMessageBox *box) {
-        return saveAnyway ? ::saveAnyway(box) : box->escapeButton();
-    };
-    assign();
-    QCOMPARE(m_boxes->boxes.size(), 1);
-    QCOMPARE(m_boxes->boxes.first().text,
-             QStringLiteral("The launcher will not find these manuscripts:\n\n"
-                            "Manuscript 2, \u201cLost One.pdf\u201d: Not found beside the program\n"
-                            "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the program\n\nSave anyway?"));
-    QCOMPARE(m_boxes->boxes.first().defaultButton, QStringLiteral("&Go back"));
-    QCOMPARE(m_boxes->boxes.first().format, Qt::PlainText);
-    QCOMPARE(QFile::exists(SettingsFilePath()), saveAnyway);
-    QCOMPARE(m_editor->isVisible(), !saveAnyway);
-}
-
 void TestEditor::hostileFilesOpenBothWindows_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("caption");
-    const QByteArray settings = "[UserFormSettings]\nFormCaption=Found\nManuscript2=b\n";
-    QByteArray utf16("\xff\xfe");
-    for (const char c : settings)
-        utf16 += QByteArray(1, c) + '\0';
-    QTest::newRow("50 MB") << QByteArray(50 << 20, 'x') + '\n' + settings << "Found";
-    QTest::newRow("NUL bytes") << QByteArray(1 << 20, '\0') << "Replace this";
-    QTest::newRow("1 MB line") << QByteArray(1 << 20, '[') + '\n' + settings << "Found";
-    QTest::newRow("100 000 sections") << QByteArray("[S]\nFormCaption=no\n").repeated(100000) + settings << "Found";
-    QTest::newRow("CR-only line ends") << QByteArray(settings).replace('\n', '\r') << "Found";
-    QTest::newRow("UTF-16 with BOM") << utf16 << "Found";
-    QTest::newRow("Windows-1252") << QByteArray(settings).replace("Found", "Caf\xe9 \x93x\x94") << QString::fromUtf8("Café “x”");
+    test::addHostileFileRows();
 }
 
-// Whatever the file holds, the launcher starts and the editor opens on it.
+// Whatever the file holds, the editor opens on it, and says nothing. (The launcher's half, that
+// it starts on it, is its own test, hostileFilesOpenLauncher.)
 void TestEditor::hostileFilesOpenBothWindows()
 {
     QFETCH(QByteArray, bytes);
@@ -1487,18 +1046,13 @@ void TestEditor::hostileFilesOpenBothWindows()
     writeSettingsFile(bytes);
     QElapsedTimer clock;
     clock.start();
-    TfFolionixMain launcher;
-    launcher.show();
-    const qint64 launcherMs = clock.restart();
     openEditor();
     const qint64 editorMs = clock.elapsed();
-    qInfo("launcher %lld ms, editor %lld ms", launcherMs, editorMs);
-    // Generous for sanitizer builds on a loaded machine; a file that hangs either window fails.
-    QVERIFY2(launcherMs < 10000 && editorMs < 10000,
-             qPrintable(QStringLiteral("launcher %1 ms, editor %2 ms").arg(launcherMs).arg(editorMs)));
-    QCOMPARE(launcher.windowTitle(), caption);
+    qInfo("editor %lld ms", editorMs);
+    // Generous for sanitizer builds on a loaded machine; a file that hangs the window fails.
+    QVERIFY2(editorMs < 10000, qPrintable(QStringLiteral("editor %1 ms").arg(editorMs)));
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), caption == "Replace this" ? QString() : caption);
-    QVERIFY(m_boxes->texts().isEmpty() || m_boxes->texts() == QStringList{"No manuscript names have been assigned."});
+    QCOMPARE(m_boxes->texts(), QStringList());
 }
 
 QTEST_MAIN(TestEditor)

@@ -4,18 +4,23 @@
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "settings/SettingsKeys.h"
-#include "support/TestSupport.h"
+#include "support/EditorFixture.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 using namespace folionix;
 using test::MessageBoxWatcher;
@@ -30,7 +35,8 @@ QByteArray settings(const QByteArray &lines)
 
 } // namespace
 
-// The launcher window: declared layout, applying the settings file, and the reader's actions.
+// The launcher window: declared layout, applying the settings file, the reader's actions, and the
+// settings editor as the launcher opens it and shows what it saved.
 class TestLauncher : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -69,6 +75,9 @@ private Q_SLOTS:
     void emptyCaptionSaysNothing();
     void captionsCutByAFont_data();
     void captionsCutByAFont();
+    void hugeValuesShownShort();
+    void hostileFilesOpenLauncher_data();
+    void hostileFilesOpenLauncher();
 
     void manuscriptButtonsOpenTheirOwnKey_data();
     void manuscriptButtonsOpenTheirOwnKey();
@@ -83,6 +92,12 @@ private Q_SLOTS:
     void infoShowsAuthorText();
     void f1OpensHelpWhateverHasFocus_data();
     void f1OpensHelpWhateverHasFocus();
+
+    void shortcutOpensOneModalEditor();
+    void assignUpdatesLauncherAtOnce();
+    void fontThatCutsCaptionsIsSaid();
+    void textsSavedByEditorShown_data();
+    void textsSavedByEditorShown();
 
 private:
     TfFolionixMain *showLauncher();
@@ -117,6 +132,7 @@ void TestLauncher::cleanupTestCase()
 void TestLauncher::init()
 {
     test::removeSettingsFile();
+    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
     m_boxes = std::make_unique<MessageBoxWatcher>();
     m_opened.clear();
     platform::setOpenHandler([this](const QString &target) { m_opened << target; });
@@ -128,6 +144,7 @@ void TestLauncher::cleanup()
     m_boxes.reset();
     platform::setOpenHandler({});
     test::removeSettingsFile();
+    QFile::remove(ReaderPagePathFor(SettingsFilePath())); // an editor's save writes it
 }
 
 TfFolionixMain *TestLauncher::showLauncher()
@@ -787,6 +804,165 @@ void TestLauncher::f1OpensHelpWhateverHasFocus()
     button(qPrintable(focus))->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(m_opened, QStringList{helpDocument()});
+}
+
+// A 16 MiB caption: the title bar, the button and the link show its start.
+void TestLauncher::hugeValuesShownShort()
+{
+    const QString huge = QString(16 << 20, u'T') + QStringLiteral("end");
+    TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, {{"FormCaption", huge}, {"Button1", huge},
+                                                                   {"LabelCaption", huge}, {"Manuscript1", "a"}});
+    TfFolionixMain launcher;
+    launcher.show();
+    const QString shown = QString(1000, u'T') + QChar(0x2026);
+    QCOMPARE(launcher.windowTitle(), shown);
+    QCOMPARE(launcher.manuscriptButton(1)->text(), shown);
+    QCOMPARE(launcher.findChild<QLabel *>(QStringLiteral("lblemailAuthor"))->text(), shown);
+}
+
+void TestLauncher::hostileFilesOpenLauncher_data()
+{
+    test::addHostileFileRows();
+}
+
+// Whatever the file holds, the launcher starts on it.
+void TestLauncher::hostileFilesOpenLauncher()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, caption);
+    writeSettingsFile(bytes);
+    QElapsedTimer clock;
+    clock.start();
+    TfFolionixMain launcher;
+    launcher.show();
+    const qint64 launcherMs = clock.elapsed();
+    qInfo("launcher %lld ms", launcherMs);
+    // Generous for sanitizer builds on a loaded machine; a file that hangs the window fails.
+    QVERIFY2(launcherMs < 10000, qPrintable(QStringLiteral("launcher %1 ms").arg(launcherMs)));
+    QCOMPARE(launcher.windowTitle(), caption);
+    QVERIFY(m_boxes->texts().isEmpty() || m_boxes->texts() == QStringList{"No manuscript names have been assigned."});
+}
+
+void TestLauncher::shortcutOpensOneModalEditor()
+{
+    TfFolionixMain launcher;
+    launcher.show();
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    int editors = 0;
+    bool secondOpened = false;
+    m_boxes->onOtherModal = [&](QWidget *modal) {
+        auto *editor = qobject_cast<TfCustomSettings *>(modal);
+        if (!editor)
+            return;
+        ++editors;
+        // While it is open the launcher takes no input: a second Ctrl+Alt+W opens nothing.
+        QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            secondOpened |= qobject_cast<TfCustomSettings *>(w) && w != editor;
+        editor->findChild<QLineEdit *>("edtFormCaption")->setText(QStringLiteral("Via shortcut"));
+        editor->close();
+    };
+    QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(editors, 1);
+    QVERIFY(!secondOpened);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<TfCustomSettings *>(w));
+    QVERIFY(!QFile::exists(SettingsFilePath()));
+    QCOMPARE(launcher.windowTitle(), QStringLiteral("Replace this"));
+}
+
+// A save in the editor shows in the launcher at once, which keeps its place on the screen.
+void TestLauncher::assignUpdatesLauncherAtOnce()
+{
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    // Its manuscripts, and "a", are found beside the program: saving raises no warning.
+    QVERIFY(test::placeDocuments());
+    const auto remove = qScopeGuard([] { test::removeDocuments(); });
+    TfFolionixMain launcher;
+    launcher.show();
+    QCOMPARE(launcher.outerHeight(), 210);
+    const QPoint topLeft = launcher.pos();
+
+    TfCustomSettings editor([&] { launcher.SetUserProperties(); });
+    editor.show();
+    test::editorControl<QLineEdit>(&editor, "edtFormCaption")->setText(QStringLiteral("Five Tales"));
+    test::editorControl<QLineEdit>(&editor, "edtMs5BtnCaption")->setText(QStringLiteral("Fifth"));
+    test::editorControl<QLineEdit>(&editor, "edtManuscript5FileName")->setText(QStringLiteral("a"));
+    test::pressAssign(&editor);
+    QCOMPARE(launcher.windowTitle(), QStringLiteral("Five Tales"));
+    QCOMPARE(launcher.manuscriptButton(5)->text(), QStringLiteral("Fifth"));
+    QVERIFY(!launcher.manuscriptButton(5)->isHidden());
+    QCOMPARE(launcher.outerHeight(), 306);
+    QCOMPARE(launcher.pos(), topLeft);
+    QVERIFY(!editor.isVisible());
+}
+
+// The launcher keeps its layout at any font; the font chooser says which of its captions, those
+// typed in the editor and Info, a font would cut.
+void TestLauncher::fontThatCutsCaptionsIsSaid()
+{
+    writeSettingsFile("[UserFormSettings]\nButton1=Fog &Bell\nManuscript1=a.pdf\nFontName=DejaVu Sans\nFontSize=8\n");
+    // English quotes and lists, whatever the machine's language.
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+    TfFolionixMain launcher;
+    launcher.show();
+    launcher.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher));
+    QStringList said;
+    m_boxes->onOtherModal = [&](QWidget *modal) {
+        auto *editor = qobject_cast<TfCustomSettings *>(modal);
+        if (!editor)
+            return;
+        editor->findChild<QLineEdit *>("edtMs6BtnCaption")->setText(QString(60, u'W'));
+        QTimer::singleShot(0, editor, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            auto *size = dialog->findChild<QSpinBox *>("size");
+            auto *label = dialog->findChild<QLabel *>("said");
+            for (const int points : {8, 16, 8}) {
+                size->setValue(points);
+                said << (label->isVisibleTo(dialog) ? label->text() : QString());
+            }
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        QTest::mouseClick(editor->findChild<QPushButton *>("btnFont"), Qt::LeftButton);
+        editor->close();
+    };
+    QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
+    const QString longCaption = QStringLiteral("\u201C") + QString(60, u'W') + QStringLiteral("\u201D");
+    QCOMPARE(said, (QStringList{
+                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
+                       QStringLiteral("In this font the launcher's buttons cut \u201CFog Bell\u201D, ") + longCaption +
+                           QStringLiteral(", and \u201CInfo\u201D."),
+                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
+                   }));
+}
+
+void TestLauncher::textsSavedByEditorShown_data()
+{
+    test::addAwkwardTextRows();
+}
+
+// The launcher shows the texts as the editor saved them, and a caption of over 1000 characters
+// cut there.
+void TestLauncher::textsSavedByEditorShown()
+{
+    QFETCH(QString, text);
+    {
+        TfCustomSettings editor;
+        editor.show();
+        for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName", "edtEmailAddressOrWebSite"})
+            test::editorControl<QLineEdit>(&editor, name)->setText(text);
+        m_boxes->answer = test::saveAnyway; // the text as a file name is found nowhere
+        test::pressAssign(&editor);
+        QVERIFY(!editor.isVisible());
+    }
+    TfFolionixMain launcher;
+    launcher.show();
+    QCOMPARE(launcher.manuscriptButton(2)->text(),
+             text.size() > 1000 ? text.left(1000) + QChar(0x2026) : text);
 }
 
 QTEST_MAIN(TestLauncher)

@@ -1,0 +1,310 @@
+#include "editor/FolionixCustomSettingsForm.h"
+#include "widgets/Choosers.h"
+#include "support/EditorFixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace folionix;
+
+// The settings editor's manuscript places: the mark beside each file name, the document chooser,
+// documents dropped on the editor, and the check before saving.
+class TestEditorManuscripts : public QObject, public test::EditorFixture {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void manuscriptMarks_data();
+    void manuscriptMarks();
+    void chooserStoresRelativeOrFull();
+    void chooserFromTheKeyboard_data();
+    void chooserFromTheKeyboard();
+    void droppedDocumentsFillFreePlaces();
+    void dropsLandWhereverTheyFall_data();
+    void dropsLandWhereverTheyFall();
+    void assignWarnsNeverBlocks_data();
+    void assignWarnsNeverBlocks();
+};
+
+void TestEditorManuscripts::initTestCase()
+{
+    test::silenceOffscreenSizeHintWarnings();
+    QVERIFY(test::placeDocuments());
+}
+
+void TestEditorManuscripts::cleanupTestCase()
+{
+    test::removeDocuments();
+}
+
+void TestEditorManuscripts::init()
+{
+    startTest();
+}
+
+void TestEditorManuscripts::cleanup()
+{
+    endTest();
+}
+
+void TestEditorManuscripts::manuscriptMarks_data()
+{
+    // Beside the program: "Tale.pdf", "docs/Nested.pdf" and "Book.PDF" (all "tst_editor ...").
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("told"); // empty: no mark at all
+    QTest::newRow("beside the program") << "tst_editor Tale.pdf" << "Found beside the program";
+    QTest::newRow("in a folder beside it") << "tst_editor docs/Nested.pdf" << "Found beside the program";
+    QTest::newRow("the folder itself") << "tst_editor docs" << "A folder, not a document";
+    QTest::newRow("missing") << "tst_editor Lost.pdf" << "Not found beside the program";
+    QTest::newRow("a full path") << "{program}/tst_editor Tale.pdf" << "A full path: readers will not have it";
+    QTest::newRow("a web address") << "https://example.org/tale.pdf" << "A web address";
+    QTest::newRow("blank") << "" << "";
+    // Linux finds only the exact name; Windows finds any case, which Linux readers would not.
+    QTest::newRow("a different case") << "tst_editor book.pdf" << "{case}";
+}
+
+void TestEditorManuscripts::manuscriptMarks()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, told);
+    const QDir program(QCoreApplication::applicationDirPath());
+    QVERIFY(program.mkpath(QStringLiteral("tst_editor docs")));
+    for (const char *file : {"tst_editor Tale.pdf", "tst_editor docs/Nested.pdf", "tst_editor Book.PDF"})
+        QVERIFY(test::touch(program.filePath(QString::fromUtf8(file))));
+    auto remove = qScopeGuard([&] {
+        for (const char *file : {"tst_editor Tale.pdf", "tst_editor Book.PDF"})
+            QFile::remove(program.filePath(QString::fromUtf8(file)));
+        QDir(program.filePath(QStringLiteral("tst_editor docs"))).removeRecursively();
+    });
+    name.replace(QLatin1String("{program}"), program.path());
+    if (told == QLatin1String("{case}")) {
+        told = QFileInfo::exists(program.filePath(name))
+                   ? QStringLiteral("Found here, but the file is named tst_editor Book.PDF: readers on Linux will not find it")
+                   : QStringLiteral("Found only by a different case: tst_editor Book.PDF");
+    }
+    openEditor();
+    auto *field = control<QLineEdit>("edtManuscript3FileName");
+    field->setText(QStringLiteral("something else first"));
+    field->setText(name); // as the author types
+    QAction *mark = field->findChild<QAction *>(QStringLiteral("mark"));
+    QVERIFY(mark);
+    QCOMPARE(mark->isVisible(), !told.isEmpty());
+    if (!told.isEmpty()) {
+        QCOMPARE(mark->toolTip(), told);
+        QCOMPARE(field->toolTip(), told);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), told);
+        // A screen reader hears the mark as a status that says it, not as a button.
+        QToolButton *shown = nullptr;
+        for (QToolButton *button : field->findChildren<QToolButton *>()) {
+            if (button->defaultAction() == mark)
+                shown = button;
+        }
+        QVERIFY(shown);
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(shown);
+        QCOMPARE(said->role(), QAccessible::StatusBar);
+        QCOMPARE(said->text(QAccessible::Name), told);
+    }
+}
+
+void TestEditorManuscripts::chooserFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << true;
+    QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier) << true;
+    QTest::newRow("Down alone moves nothing") << int(Qt::Key_Down) << int(Qt::NoModifier) << false;
+    QTest::newRow("Alt+F4 is the window's") << int(Qt::Key_F4) << int(Qt::AltModifier) << false;
+}
+
+// The folder button is reached from its field by the keys a combo box opens its list with, and
+// from the field's context menu; Tab still goes from field to field.
+void TestEditorManuscripts::chooserFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    int asked = 0;
+    widgets::setFileChooser([&](const QString &) {
+        ++asked;
+        return QString();
+    });
+    auto restore = qScopeGuard([] { widgets::setFileChooser({}); });
+    openEditor(true);
+    auto *field = control<QLineEdit>("edtManuscript4FileName");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (opens)
+        QTRY_COMPARE(asked, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(asked, opens ? 1 : 0);
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), control("edtMs5BtnCaption"));
+    // The context menu offers the same.
+    QCOMPARE(field->contextMenuPolicy(), Qt::CustomContextMenu);
+    QStringList entries;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : shown->actions())
+                entries << action->text();
+            shown->close();
+        }
+    });
+    Q_EMIT field->customContextMenuRequested(QPoint(5, 5));
+    QVERIFY2(entries.contains(QStringLiteral("Choose a document...")), qPrintable(entries.join(u'|')));
+}
+
+void TestEditorManuscripts::chooserStoresRelativeOrFull()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    QTemporaryDir elsewhere;
+    QStringList openedIn;
+    QString next = program.filePath(QStringLiteral("tst_editor docs/Chosen.pdf"));
+    widgets::setFileChooser([&](const QString &folder) {
+        openedIn << folder;
+        return next;
+    });
+    auto restore = qScopeGuard([] { widgets::setFileChooser({}); });
+    openEditor();
+    auto *field = control<QLineEdit>("edtManuscript2FileName");
+    // The press returns before the chooser opens: a screen reader's call does not wait for it.
+    field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
+    QCOMPARE(openedIn, QStringList());
+    QTRY_COMPARE(field->text(), QStringLiteral("tst_editor docs/Chosen.pdf"));
+    QVERIFY(m_boxes->boxes.isEmpty());
+
+    next = elsewhere.filePath(QStringLiteral("Far.pdf"));
+    field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
+    QTRY_COMPARE(field->text(), QDir::toNativeSeparators(next));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("\u201cFar.pdf\u201d is not in the program's folder, so it is kept with "
+                                        "its full path, which readers' computers will not have.\n\nCopy the "
+                                        "document into the program's folder (%1) and choose it there.")
+                             .arg(QDir::toNativeSeparators(program.path()))});
+    QCOMPARE(openedIn, QStringList({program.path(), program.path()}));
+}
+
+namespace {
+
+// Drags data over a widget and drops it there, as a file manager does; whether it was taken.
+bool dropOn(QWidget *target, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent event(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+    return enter.isAccepted() && event.isAccepted();
+}
+
+} // namespace
+
+void TestEditorManuscripts::droppedDocumentsFillFreePlaces()
+{
+    QTemporaryDir folder;
+    QList<QUrl> urls;
+    for (const char *name : {"The Keeper.pdf", "Fog.Bell.rtf", "Third.txt", "Fourth.txt", "Fifth.txt"}) {
+        QVERIFY(test::touch(folder.filePath(QString::fromUtf8(name))));
+        urls << QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
+    }
+    openEditor();
+    // Places 1 and 3 are taken; place 2's caption was written already.
+    control<QLineEdit>("edtManuscript1FileName")->setText(QStringLiteral("a"));
+    control<QLineEdit>("edtManuscript3FileName")->setText(QStringLiteral("b"));
+    control<QLineEdit>("edtMs2BtnCaption")->setText(QStringLiteral("Kept caption"));
+    QVERIFY(dropOn(m_editor.get(), urls.mid(0, 2)));
+    QCOMPARE(control<QLineEdit>("edtManuscript2FileName")->text(), QDir::toNativeSeparators(urls[0].toLocalFile()));
+    QCOMPARE(control<QLineEdit>("edtMs2BtnCaption")->text(), QStringLiteral("Kept caption"));
+    QCOMPARE(control<QLineEdit>("edtManuscript4FileName")->text(), QDir::toNativeSeparators(urls[1].toLocalFile()));
+    QCOMPARE(control<QLineEdit>("edtMs4BtnCaption")->text(), QStringLiteral("Fog.Bell"));
+    QVERIFY(m_boxes->boxes.isEmpty());
+
+    // Fog.Bell is in a place already and is not added again; two places are left (5 and 6), so
+    // the last document does not fit; a folder is no document. Both are named.
+    QVERIFY(dropOn(m_editor.get(), QList<QUrl>{urls[1], urls[2], urls[3], QUrl::fromLocalFile(folder.path()), urls[4]}));
+    QCOMPARE(control<QLineEdit>("edtMs5BtnCaption")->text(), QStringLiteral("Third"));
+    QCOMPARE(control<QLineEdit>("edtMs6BtnCaption")->text(), QStringLiteral("Fourth"));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("Only documents become manuscripts, so these were not taken: %1.\n\n"
+                                        "There are six manuscripts at most, and no free place was left for: Fifth.txt.")
+                             .arg(QDir::toNativeSeparators(folder.path()))});
+}
+
+void TestEditorManuscripts::dropsLandWhereverTheyFall_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a text field") << "edtFormCaption";
+    QTest::newRow("the Info text") << "mmoInfo";
+    QTest::newRow("a file-name field") << "edtManuscript3FileName";
+    QTest::newRow("a button") << "btnFont";
+    QTest::newRow("the panel") << "Panel1";
+}
+
+// Wherever a document falls on the editor it fills a manuscript place, and no field takes its
+// name as text.
+void TestEditorManuscripts::dropsLandWhereverTheyFall()
+{
+    QFETCH(QString, target);
+    QTemporaryDir folder;
+    const QString document = folder.filePath(QStringLiteral("Chapter Four.pdf"));
+    QVERIFY(test::touch(document));
+    openEditor();
+    QWidget *widget = m_editor->findChild<QWidget *>(target);
+    QVERIFY(widget);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
+        widget = area->viewport();
+    QVERIFY(dropOn(widget, {QUrl::fromLocalFile(document)}));
+    QCOMPARE(control<QLineEdit>("edtManuscript1FileName")->text(), QDir::toNativeSeparators(document));
+    QCOMPARE(control<QLineEdit>("edtMs1BtnCaption")->text(), QStringLiteral("Chapter Four"));
+    QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), QString());
+    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QString());
+    QCOMPARE(control<QLineEdit>("edtManuscript3FileName")->text(), QString());
+}
+
+void TestEditorManuscripts::assignWarnsNeverBlocks_data()
+{
+    QTest::addColumn<bool>("saveAnyway");
+    QTest::newRow("Save anyway: written") << true;
+    QTest::newRow("Go back: nothing written") << false;
+}
+
+void TestEditorManuscripts::assignWarnsNeverBlocks()
+{
+    QFETCH(bool, saveAnyway);
+    openEditor();
+    control<QLineEdit>("edtManuscript1FileName")->setText(QStringLiteral("a"));
+    control<QLineEdit>("edtManuscript2FileName")->setText(QStringLiteral("Lost One.pdf"));
+    control<QLineEdit>("edtManuscript4FileName")->setText(QStringLiteral("lost two.pdf"));
+    m_boxes->answer = [&](QMessageBox *box) {
+        return saveAnyway ? test::saveAnyway(box) : box->escapeButton();
+    };
+    assign();
+    QCOMPARE(m_boxes->boxes.size(), 1);
+    QCOMPARE(m_boxes->boxes.first().text,
+             QStringLiteral("The launcher will not find these manuscripts:\n\n"
+                            "Manuscript 2, \u201cLost One.pdf\u201d: Not found beside the program\n"
+                            "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the program\n\nSave anyway?"));
+    QCOMPARE(m_boxes->boxes.first().defaultButton, QStringLiteral("&Go back"));
+    QCOMPARE(m_boxes->boxes.first().format, Qt::PlainText);
+    QCOMPARE(QFile::exists(SettingsFilePath()), saveAnyway);
+    QCOMPARE(m_editor->isVisible(), !saveAnyway);
+}
+
+QTEST_MAIN(TestEditorManuscripts)
+#include "tst_editor_manuscripts.moc"
