@@ -58,7 +58,7 @@ private Q_SLOTS:
     void textsRoundTrip();
     void infoTextKeepsEveryCharacter_data();
     void infoTextKeepsEveryCharacter();
-    void hugeValuesShownShortKeptWhole();
+    void hugeValuesKeptWhole();
     void missingKeysAndEmptyFontName();
     void oversizedFontSizeKeptUntilChanged();
     void layoutFitsEveryFont_data();
@@ -89,8 +89,8 @@ private Q_SLOTS:
     void realColourDialogIsWired();
     void f1OpensHelp();
     void screenReadersTellFieldsApart();
-    void hostileFilesOpenBothWindows_data();
-    void hostileFilesOpenBothWindows();
+    void hostileFilesOpenEditor_data();
+    void hostileFilesOpenEditor();
 };
 
 void TestEditor::initTestCase()
@@ -231,7 +231,7 @@ void TestEditor::infoTextKeepsEveryCharacter()
 
 // A 16 MiB caption: the editor holds it all and saves it back unchanged. (The launcher's title
 // bar and button show its start: its own test, hugeValuesShownShort.)
-void TestEditor::hugeValuesShownShortKeptWhole()
+void TestEditor::hugeValuesKeptWhole()
 {
     const QString huge = QString(16 << 20, u'T') + QStringLiteral("end");
     TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, {{"FormCaption", huge}, {"Button1", huge},
@@ -1032,14 +1032,14 @@ void TestEditor::screenReadersTellFieldsApart()
     }
 }
 
-void TestEditor::hostileFilesOpenBothWindows_data()
+void TestEditor::hostileFilesOpenEditor_data()
 {
     test::addHostileFileRows();
 }
 
 // Whatever the file holds, the editor opens on it, and says nothing. (The launcher's half, that
 // it starts on it, is its own test, hostileFilesOpenLauncher.)
-void TestEditor::hostileFilesOpenBothWindows()
+void TestEditor::hostileFilesOpenEditor()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, caption);
