@@ -202,7 +202,9 @@ void TestFaults::lockHoldsAfterTheFileWasReplaced()
     QCOMPARE(second.readAll().trimmed(), QByteArray("locked"));
     const Run third = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("800")});
     QCOMPARE(third.exitCode, 1);
-    QCOMPARE(third.err.trimmed(), refusal(path, QStringLiteral("Another copy of the program is saving it; try again in a moment.")));
+    // Windows' console ends the lines it passes on with CRLF.
+    QCOMPARE(QString(third.err).remove(u'\r').trimmed(),
+             refusal(path, QStringLiteral("Another copy of the program is saving it; try again in a moment.")));
     QCOMPARE(readFile(path), QByteArray("[UserFormSettings]\nFormCaption=replaced\n"));
 }
 

@@ -20,19 +20,24 @@ bool leftBehind(const SeenLock &seen)
 {
     // A name is whole with its line end: one read while its holder writes it may be cut short.
     const bool named = seen.identity.endsWith('\n');
+    const QList<QByteArray> words = seen.identity.trimmed().split(' ');
+    // Windows deletes a Windows program's lock itself when its holder ends, however it ends: one
+    // that is still there is its holder's, which may be letting go of it this very moment.
+    const bool windows = named && words.size() == 4 && words[1] == "winnt";
     switch (seen.holder) {
     case SeenLock::Holder::Live:
         return false;
     case SeenLock::Holder::None:
         // A holder removes its lock before it lets go of it: a named lock no one holds is a
         // killed holder's. One without a name may be one its maker is still locking.
+        if (windows)
+            return seen.ageMs > UnwatchedLockAge.count();
         return named || seen.ageMs > NamelessLockGrace.count();
     case SeenLock::Holder::Unknown:
         break;
     }
     // No byte-range locks here: a holder of this system on this machine can be asked whether it
     // runs; any other counts as gone once its lock is older than any save takes.
-    const QList<QByteArray> words = seen.identity.trimmed().split(' ');
     bool isNumber = false;
     const qint64 process = named && words.size() == 4 ? words[3].toLongLong(&isNumber) : 0;
     if (isNumber && words[0] == "folionix" && words[1] == QSysInfo::kernelType().toUtf8() &&

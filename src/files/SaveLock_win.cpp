@@ -45,11 +45,11 @@ void letGoOfRange(HANDLE file)
     UnlockFileEx(file, 0, 1, 0, &at);
 }
 
-// Moves the open file out of the lock's name, then deletes it under its new name: the lock's
-// name is free at once, whoever still has the file open. (Deleting it under the lock's name
-// would not do: Wine removes a deleted file by the name it had when it was opened, which by
-// then may be a new holder's lock.)
-void removeOpen(HANDLE file, const QString &lockPath)
+// Moves a lock left behind out of the lock's name, then deletes it under its new name: the
+// lock's name is free at once, whoever still has the file open. Deleting it under the lock's name
+// would not do: Wine removes a deleted file by the name it had when it was opened, which by then
+// may be a new holder's lock. False when it could not be moved.
+bool removeOpen(HANDLE file, const QString &lockPath)
 {
     const std::wstring gone =
         nativePath(lockPath + QStringLiteral(".%1.gone").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
@@ -59,10 +59,10 @@ void removeOpen(HANDLE file, const QString &lockPath)
     rename->RootDirectory = nullptr;
     rename->FileNameLength = DWORD(gone.size() * sizeof(wchar_t));
     std::copy(gone.begin(), gone.end(), rename->FileName);
-    if (SetFileInformationByHandle(file, FileRenameInfo, rename, DWORD(buffer.size())))
-        DeleteFileW(gone.c_str());
-    else
-        DeleteFileW(nativePath(lockPath).c_str()); // still ours, and no one can make another meanwhile
+    if (!SetFileInformationByHandle(file, FileRenameInfo, rename, DWORD(buffer.size())))
+        return false;
+    DeleteFileW(gone.c_str());
+    return true;
 }
 
 // Whether this account may create files in the folder at all: a lock's name that is denied may
@@ -113,9 +113,11 @@ FileFailure createFailure(DWORD code)
 LockSystem::Created LockSystem::create(const QString &lockPath, qintptr *handle, FileFailure *failure)
 {
     const std::wstring path = nativePath(lockPath);
-    // Others open it too (to see whether anyone holds it), so it is shared; the range is the lock.
+    // Others open it too (to see whether anyone holds it), so it is shared; the range is the lock
+    // the Linux program sees. Windows deletes it when its holder closes it, however the holder
+    // ends, so no Windows program's lock is ever left behind.
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll, nullptr,
-                                    CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+                                    CREATE_NEW, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS || code == ERROR_SHARING_VIOLATION)
@@ -226,23 +228,18 @@ LockSystem::Removal LockSystem::removeLeftBehind(const QString &lockPath)
         CloseHandle(readable);
         return Removal::NotAllowed;
     }
-    // Held while it is removed, so that no other clearer removes a lock made after it.
-    if (takeRange(file) == Range::HeldElsewhere) {
-        CloseHandle(file);
-        return Removal::Held;
-    }
-    removeOpen(file, lockPath);
+    // Held while it is removed, so that no other clearer removes a lock made after it; one that
+    // cannot be held or moved is left for the next look.
+    const bool removed = takeRange(file) == Range::Locked && removeOpen(file, lockPath);
     CloseHandle(file);
-    return Removal::Removed;
+    return removed ? Removal::Removed : Removal::Held;
 }
 
 void LockSystem::release(const QString &lockPath, qintptr handle)
 {
-    const auto file = reinterpret_cast<HANDLE>(handle);
-    // The name goes before the range is let go, as on Linux.
-    removeOpen(file, lockPath);
-    letGoOfRange(file);
-    CloseHandle(file);
+    Q_UNUSED(lockPath);
+    // Closed, it is deleted (and its range let go of) by the system.
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
 bool LockSystem::processRunning(qint64 process)
