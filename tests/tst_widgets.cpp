@@ -4,6 +4,7 @@
 #include "widgets/HandOver.h"
 #include "widgets/LongTextFields.h"
 #include "widgets/Shortcuts.h"
+#include "widgets/TextSteps.h"
 #include "widgets/Translations.h"
 #include "platform/Shell.h"
 #include "support/GuiSupport.h"
@@ -133,7 +134,8 @@ std::unique_ptr<LongLineEdit> lineEdit(const QString &text)
 } // namespace
 // The program's own widgets and dialogs: shortcuts, titles, message boxes, the font and file
 // choosers, the hand-over of a blank name, the translations, and the line edit and the memo that
-// stay quick on texts of megabytes, driven as a user would.
+// stay quick on texts of megabytes, driven as a user would, with the steps they take through a
+// text.
 class TestWidgets : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -179,6 +181,17 @@ private Q_SLOTS:
     void memoKeepsEveryCharacter();
     void memoLineBreaks_data();
     void memoLineBreaks();
+
+    void characterSteps_data();
+    void characterSteps();
+    void codeUnitSteps_data();
+    void codeUnitSteps();
+    void wordSteps_data();
+    void wordSteps();
+    void textChanges_data();
+    void textChanges();
+    void typedCharacters_data();
+    void typedCharacters();
 };
 
 void TestWidgets::storedShortcuts_data()
@@ -1126,6 +1139,160 @@ void TestWidgets::memoLineBreaks()
     COMPARE_TEXT(memo.wholeText(), expected);
     if (!copied.isNull())
         COMPARE_TEXT(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestWidgets::characterSteps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("previous");
+
+    const QString pair = QStringLiteral("a\U0001F600b");     // a, two code units, b
+    const QString accented = QStringLiteral("xe\u0301y");    // x, e and its accent, y
+    const QString flag = QStringLiteral("a\U0001F1E9\U0001F1EAb"); // a, two pairs, b
+    QTest::newRow("letters") << "abc" << 1 << 2 << 0;
+    QTest::newRow("at the start") << "abc" << 0 << 1 << 0;
+    QTest::newRow("at the end") << "abc" << 3 << 3 << 2;
+    QTest::newRow("a surrogate pair ahead") << pair << 1 << 3 << 0;
+    QTest::newRow("a surrogate pair behind") << pair << 3 << 4 << 1;
+    QTest::newRow("an accented letter ahead") << accented << 1 << 3 << 0;
+    QTest::newRow("an accented letter behind") << accented << 3 << 4 << 1;
+    QTest::newRow("a flag of two pairs") << flag << 1 << 5 << 0;
+    QTest::newRow("a CRLF is one") << "a\r\nb" << 1 << 3 << 0;
+    // Looking no further than 64 code units, a letter with 70 accents is crossed 64 at a time.
+    QTest::newRow("70 accents, forward") << QStringLiteral("e") + QString(70, QChar(0x0301)) + u'x' << 0 << 64 << 0;
+    QTest::newRow("70 accents, back") << QStringLiteral("e") + QString(70, QChar(0x0301)) + u'x' << 71 << 72 << 7;
+}
+
+void TestWidgets::characterSteps()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(int, next);
+    QFETCH(int, previous);
+    QCOMPARE(nextCharacter(text, at), next);
+    QCOMPARE(previousCharacter(text, at), previous);
+}
+
+void TestWidgets::codeUnitSteps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("start");        // characterStart: never inside a surrogate pair
+    QTest::addColumn<int>("backspaceTo");  // previousCodePoint; -1: not asked
+
+    const QString pair = QStringLiteral("a\U0001F600b");
+    QTest::newRow("inside a pair") << pair << 2 << 1 << -1;
+    QTest::newRow("after a pair") << pair << 3 << 3 << 1;
+    QTest::newRow("before a pair") << pair << 1 << 1 << 0;
+    QTest::newRow("a pair at the start") << QStringLiteral("\U0001F600") << 2 << 2 << 0;
+    QTest::newRow("after an accent: the accent alone") << QStringLiteral("xe\u0301") << 3 << 3 << 2;
+    QTest::newRow("a low surrogate alone") << QStringLiteral("x") + QChar(0xDE00) + u'y' << 1 << 1 << -1;
+    QTest::newRow("a high surrogate at the end") << QStringLiteral("x") + QChar(0xD83D) << 1 << 1 << 0;
+}
+
+void TestWidgets::codeUnitSteps()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(int, start);
+    QFETCH(int, backspaceTo);
+    QCOMPARE(characterStart(text, at), start);
+    if (backspaceTo >= 0)
+        QCOMPARE(previousCodePoint(text, at), backspaceTo);
+}
+
+void TestWidgets::wordSteps_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<int>("wordStart"); // the word a double click there selects
+    QTest::addColumn<int>("wordEnd");
+
+    // 0 alpha, 5 two blanks, 7 beta, 11 ".,", 13 gamma, 18 the end
+    const QString text = QStringLiteral("alpha  beta.,gamma");
+    QTest::newRow("at the start") << text << 0 << 7 << 0 << 0 << 5;
+    QTest::newRow("inside a word") << text << 3 << 7 << 0 << 0 << 5;
+    QTest::newRow("before a word, after blanks") << text << 7 << 11 << 0 << 7 << 11;
+    QTest::newRow("before punctuation") << text << 11 << 13 << 7 << 11 << 13;
+    QTest::newRow("after punctuation") << text << 13 << 18 << 11 << 13 << 18;
+    QTest::newRow("at the end") << text << 18 << 18 << 13 << 13 << 18;
+    QTest::newRow("letters beyond ASCII, a tab") << QStringLiteral("\u00FCber\tcaf\u00E9") << 0 << 5 << 0 << 0 << 4;
+}
+
+void TestWidgets::wordSteps()
+{
+    QFETCH(QString, text);
+    QFETCH(int, at);
+    QFETCH(int, next);
+    QFETCH(int, previous);
+    QFETCH(int, wordStart);
+    QFETCH(int, wordEnd);
+    QCOMPARE(nextWord(text, at), next);
+    QCOMPARE(previousWord(text, at), previous);
+    const TextRange word = wordAround(text, at);
+    QCOMPARE(word.start, wordStart);
+    QCOMPARE(word.end, wordEnd);
+}
+
+void TestWidgets::textChanges_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("inserted");
+
+    QTest::newRow("typed in the middle") << "abc" << "abXc" << 2 << 0 << 1;
+    QTest::newRow("deleted") << "abc" << "ac" << 1 << 1 << 0;
+    QTest::newRow("replaced") << "abcd" << "aXYd" << 1 << 2 << 2;
+    QTest::newRow("a letter typed in a run of it: at the run's end") << "aaa" << "aaaa" << 3 << 0 << 1;
+    QTest::newRow("all new") << "abc" << "xyz" << 0 << 3 << 3;
+    QTest::newRow("unchanged") << "abc" << "abc" << 3 << 0 << 0;
+    QTest::newRow("from nothing") << "" << "ab" << 0 << 0 << 2;
+    QTest::newRow("to nothing") << "ab" << "" << 0 << 2 << 0;
+    // The same start and end must not be counted twice.
+    QTest::newRow("a repeated half removed") << "abab" << "ab" << 2 << 2 << 0;
+}
+
+void TestWidgets::textChanges()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, start);
+    QFETCH(int, removed);
+    QFETCH(int, inserted);
+    const TextChange change = changeBetween(before, after);
+    QCOMPARE(change.start, qsizetype(start));
+    QCOMPARE(change.removed, qsizetype(removed));
+    QCOMPARE(change.inserted, qsizetype(inserted));
+}
+
+void TestWidgets::typedCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("character");
+
+    QTest::newRow("a letter") << "a" << true;
+    QTest::newRow("a blank") << " " << true;
+    QTest::newRow("an emoji") << QStringLiteral("\U0001F600") << true;
+    QTest::newRow("a joiner") << QStringLiteral("\u200C") << true;
+    QTest::newRow("a private character") << QStringLiteral("\uE000") << true;
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("a control character") << QStringLiteral("\x01") << false;
+    QTest::newRow("a tab") << "\t" << false;
+    QTest::newRow("a carriage return") << "\r" << false;
+    QTest::newRow("half a surrogate pair") << QString(QChar(0xD83D)) << false;
+}
+
+void TestWidgets::typedCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, character);
+    QCOMPARE(isTypedCharacter(typed), character);
 }
 
 QTEST_MAIN(TestWidgets)

@@ -1,5 +1,7 @@
 #include "widgets/LongTextFields.h"
 
+#include "widgets/TextSteps.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,7 +12,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QToolButton>
 
@@ -23,100 +24,29 @@ namespace {
 
 // Characters laid out around the first one shown: more than the widest field shows.
 constexpr int SliceLength = 1024;
-// What an input method is told of the text around the cursor, each side.
-constexpr int SurroundingLength = 512;
 // Qt's own margins inside a line edit's contents (QLineEditPrivate).
 constexpr int HorizontalMargin = 2;
 constexpr int VerticalMargin = 1;
+// What an input method is told of the text around the cursor, each side.
+constexpr int SurroundingLength = 512;
 
-// Where a move by words stops, as QTextLayout::SkipWords has it in a line edit.
-bool isWordSeparator(QChar c)
-{
-    static const QString separators = QStringLiteral(".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\");
-    return separators.contains(c);
-}
-
-int nextWord(const QString &text, int at)
-{
-    const int length = int(text.size());
-    if (at >= length)
-        return at;
-    if (isWordSeparator(text.at(at))) {
-        while (at < length && isWordSeparator(text.at(at)))
-            ++at;
-    } else {
-        while (at < length && !text.at(at).isSpace() && !isWordSeparator(text.at(at)))
-            ++at;
-    }
-    while (at < length && text.at(at).isSpace())
-        ++at;
-    return at;
-}
-
-int previousWord(const QString &text, int at)
-{
-    while (at > 0 && text.at(at - 1).isSpace())
-        --at;
-    if (at > 0 && isWordSeparator(text.at(at - 1))) {
-        while (at > 0 && isWordSeparator(text.at(at - 1)))
-            --at;
-    } else {
-        while (at > 0 && !text.at(at - 1).isSpace() && !isWordSeparator(text.at(at - 1)))
-            --at;
-    }
-    return at;
-}
-
-// One character as the reader sees it (a letter with its accents, a surrogate pair), found in a
-// few characters around the position rather than in the whole text.
-int nextCharacter(const QString &text, int at)
-{
-    const int end = int(qMin(text.size(), qsizetype(at) + 64));
-    if (at >= end)
-        return at;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).mid(at, end - at));
-    const qsizetype next = finder.toNextBoundary();
-    return next > 0 ? at + int(next) : end;
-}
-
-int previousCharacter(const QString &text, int at)
-{
-    const int start = qMax(0, at - 64);
-    if (at <= start)
-        return at;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).mid(start, at - start));
-    finder.toEnd();
-    const qsizetype previous = finder.toPreviousBoundary();
-    return previous >= 0 ? start + int(previous) : start;
-}
-
-// Where two texts differ: from `start` on, `removed` characters of the one before stand where
-// `inserted` characters of the one after do.
-struct Change {
-    qsizetype start;
-    qsizetype removed;
-    qsizetype inserted;
+// The keys that move the cursor, or the end of the selection, by a step through the text.
+struct Move {
+    QKeySequence::StandardKey key;
+    int (*step)(const QString &text, int at);
+    bool mark; // the selection goes along
 };
 
-Change changeBetween(const QString &before, const QString &after)
-{
-    const qsizetype shorter = qMin(before.size(), after.size());
-    qsizetype start = 0, end = 0;
-    while (start < shorter && before.at(start) == after.at(start))
-        ++start;
-    while (end < shorter - start &&
-           before.at(before.size() - 1 - end) == after.at(after.size() - 1 - end))
-        ++end;
-    return {start, before.size() - start - end, after.size() - start - end};
-}
-
-// Never start a slice between the halves of a surrogate pair.
-int characterStart(const QString &text, int at)
-{
-    if (at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
-        return at - 1;
-    return at;
-}
+constexpr Move Moves[] = {
+    {QKeySequence::MoveToNextChar, nextCharacter, false},
+    {QKeySequence::MoveToPreviousChar, previousCharacter, false},
+    {QKeySequence::SelectNextChar, nextCharacter, true},
+    {QKeySequence::SelectPreviousChar, previousCharacter, true},
+    {QKeySequence::MoveToNextWord, nextWord, false},
+    {QKeySequence::MoveToPreviousWord, previousWord, false},
+    {QKeySequence::SelectNextWord, nextWord, true},
+    {QKeySequence::SelectPreviousWord, previousWord, true},
+};
 
 // To assistive technology the field is the text field it was: named by its label, holding its
 // whole text, never the password field that Qt's "no echo" mode would make it.
@@ -197,7 +127,7 @@ void LongLineEdit::textChangedTo()
         setLong(true);
         // Qt's history ends here; the edit that made the text long is still one to undo.
         if (edited) {
-            const Change change = changeBetween(m_shortText, now);
+            const TextChange change = changeBetween(m_shortText, now);
             // One character typed over the limit goes on with what is typed next, as one undo.
             const QString removed = m_shortText.mid(change.start, change.removed);
             const QString inserted = now.mid(change.start, change.inserted);
@@ -232,7 +162,7 @@ void LongLineEdit::settleAfterHistory(const QString &before)
     // An empty text shows no selection, yet may hold one for the next letter typed.
     if (length > 0 && cursor >= 0 && cursor <= length && selectionFits)
         return;
-    const Change change = changeBetween(before, now);
+    const TextChange change = changeBetween(before, now);
     setCursorPosition(int(change.start + change.inserted));
 }
 
@@ -367,12 +297,20 @@ void LongLineEdit::moveTo(int position, bool mark)
     }
 }
 
-// The keys whose work in Qt needs the layout Qt no longer makes, or that change the text.
+// The keys whose work in Qt needs the layout Qt no longer makes, or that change the text; Home,
+// End, Select All, Enter and the rest are Qt's. No copy of the text is held across an edit: Qt
+// would then copy all of it to change it.
 bool LongLineEdit::handleKey(QKeyEvent *event)
 {
-    // No copy of the text is held across an edit: Qt would then copy all of it to change it.
-    const int cursor = cursorPosition();
-    const bool selected = hasSelectedText();
+    if (!historyOrClipboardKey(event) && !deletionKey(event) && !movementKey(event) &&
+        !backspaceKey(event) && !typingKey(event))
+        return false;
+    event->accept();
+    return true;
+}
+
+bool LongLineEdit::historyOrClipboardKey(QKeyEvent *event)
+{
     if (event == QKeySequence::Undo) {
         undo();
     } else if (event == QKeySequence::Redo) {
@@ -380,13 +318,23 @@ bool LongLineEdit::handleKey(QKeyEvent *event)
     } else if (event == QKeySequence::Copy) {
         copy();
     } else if (event == QKeySequence::Cut) {
-        if (!isReadOnly() && selected) {
+        if (!isReadOnly() && hasSelectedText()) {
             copy();
             replaceSelection(QString());
         }
     } else if (event == QKeySequence::Paste) {
         paste(false);
-    } else if (event == QKeySequence::Delete) {
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool LongLineEdit::deletionKey(QKeyEvent *event)
+{
+    const int cursor = cursorPosition();
+    const bool selected = hasSelectedText();
+    if (event == QKeySequence::Delete) {
         if (selected)
             replaceSelection(QString());
         else
@@ -403,45 +351,51 @@ bool LongLineEdit::handleKey(QKeyEvent *event)
         selectAll();
         copy();
         replaceSelection(QString());
-    } else if (event == QKeySequence::MoveToNextChar) {
-        moveTo(selected ? selectionEnd() : nextCharacter(text(), cursor), false);
-    } else if (event == QKeySequence::MoveToPreviousChar) {
-        moveTo(selected ? selectionStart() : previousCharacter(text(), cursor), false);
-    } else if (event == QKeySequence::SelectNextChar) {
-        moveTo(nextCharacter(text(), cursor), true);
-    } else if (event == QKeySequence::SelectPreviousChar) {
-        moveTo(previousCharacter(text(), cursor), true);
-    } else if (event == QKeySequence::MoveToNextWord) {
-        moveTo(nextWord(text(), cursor), false);
-    } else if (event == QKeySequence::MoveToPreviousWord) {
-        moveTo(previousWord(text(), cursor), false);
-    } else if (event == QKeySequence::SelectNextWord) {
-        moveTo(nextWord(text(), cursor), true);
-    } else if (event == QKeySequence::SelectPreviousWord) {
-        moveTo(previousWord(text(), cursor), true);
-    } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-        // One code point back, as Qt's backspace takes an accent off its letter.
-        if (selected)
-            replaceSelection(QString());
-        else if (cursor > 0) {
-            const int length = cursor > 1 && text().at(cursor - 1).isLowSurrogate() ? 2 : 1;
-            replace(cursor - length, length, QString());
-        }
     } else {
-        const QString typed = event->text();
-        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-        const bool command = modifiers == Qt::ControlModifier ||
-                             modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-        // What Qt would type: also an emoji (a surrogate pair), a joiner, a private character.
-        const bool character = !typed.isEmpty() &&
-            (typed.at(0).isPrint() || typed.at(0).category() == QChar::Other_Format ||
-             typed.at(0).category() == QChar::Other_PrivateUse ||
-             (typed.at(0).isHighSurrogate() && typed.size() > 1 && typed.at(1).isLowSurrogate()));
-        if (!character || command)
-            return false; // Home, End, Select All, Enter and the rest are Qt's
-        replaceSelection(typed, true);
+        return false;
     }
-    event->accept();
+    return true;
+}
+
+bool LongLineEdit::movementKey(QKeyEvent *event)
+{
+    for (const Move &move : Moves) {
+        if (!event->matches(move.key))
+            continue;
+        // A move by a character from a selection goes to the selection's end on that side.
+        if (hasSelectedText() && move.key == QKeySequence::MoveToNextChar)
+            moveTo(selectionEnd(), false);
+        else if (hasSelectedText() && move.key == QKeySequence::MoveToPreviousChar)
+            moveTo(selectionStart(), false);
+        else
+            moveTo(move.step(text(), cursorPosition()), move.mark);
+        return true;
+    }
+    return false;
+}
+
+bool LongLineEdit::backspaceKey(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Backspace || (event->modifiers() & ~Qt::ShiftModifier))
+        return false;
+    const int cursor = cursorPosition();
+    if (hasSelectedText()) {
+        replaceSelection(QString());
+    } else if (cursor > 0) {
+        const int from = previousCodePoint(text(), cursor);
+        replace(from, cursor - from, QString());
+    }
+    return true;
+}
+
+bool LongLineEdit::typingKey(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool command = modifiers == Qt::ControlModifier ||
+                         modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if (command || !isTypedCharacter(event->text()))
+        return false;
+    replaceSelection(event->text(), true);
     return true;
 }
 
@@ -503,6 +457,147 @@ QVariant LongLineEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     default:
         return QLineEdit::inputMethodQuery(query);
     }
+}
+
+void LongLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_long || event->button() != Qt::LeftButton) {
+        if (!m_long)
+            QLineEdit::mousePressEvent(event);
+        return;
+    }
+    moveTo(positionAt(event->position().x()), event->modifiers().testFlag(Qt::ShiftModifier));
+    m_selecting = true;
+    event->accept();
+}
+
+void LongLineEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::mouseMoveEvent(event);
+        return;
+    }
+    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
+        return;
+    // Past either edge the selection goes on a character at a time, and the field scrolls.
+    const QRect line = lineRect();
+    const qreal x = event->position().x();
+    int position = positionAt(qBound<qreal>(line.left(), x, line.right()));
+    if (x > line.right())
+        position = nextCharacter(text(), position);
+    else if (x < line.left())
+        position = previousCharacter(text(), position);
+    moveTo(position, true);
+}
+
+void LongLineEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    m_selecting = false;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::LeftButton && clipboard->supportsSelection() && hasSelectedText())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        moveTo(positionAt(event->position().x()), false);
+        paste(true);
+    }
+}
+
+void LongLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!m_long || event->button() != Qt::LeftButton) {
+        if (!m_long)
+            QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The word under the pointer, as Qt selects it.
+    const TextRange word = wordAround(text(), positionAt(event->position().x()));
+    setSelection(word.start, word.end - word.start);
+}
+
+void LongLineEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(fieldContextMenu());
+    menu->exec(event->globalPos());
+}
+
+QMenu *LongLineEdit::fieldContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // Qt names its items only from 6.5 on; before, an item is known by Qt's own text for it, in
+    // the same translation, before the shortcut.
+    const auto item = [menu](const char *name, const char *text) -> QAction * {
+        if (auto *named = menu->findChild<QAction *>(QLatin1String(name)))
+            return named;
+        const QString shown = QLineEdit::tr(text);
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) == shown)
+                return action;
+        }
+        return nullptr;
+    };
+    if (!m_long) {
+        // Qt's Undo and Redo, put right as from the keys.
+        const QString before = text();
+        for (QAction *action : {item("edit-undo", "&Undo"), item("edit-redo", "&Redo")}) {
+            if (action)
+                connect(action, &QAction::triggered, this, [this, before] { settleAfterHistory(before); });
+        }
+        return menu;
+    }
+    // The items whose work Qt no longer does right here do this field's.
+    const bool editable = !isReadOnly();
+    const auto rewire = [this](QAction *action, bool enabled, auto work) {
+        if (action) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, work);
+            action->setEnabled(enabled);
+        }
+    };
+    rewire(item("edit-undo", "&Undo"), editable && !m_undo.empty(), [this] { undo(); });
+    rewire(item("edit-redo", "&Redo"), editable && !m_redo.empty(), [this] { redo(); });
+    rewire(item("edit-cut", "Cu&t"), editable && hasSelectedText(), [this] {
+        copy();
+        replaceSelection(QString());
+    });
+    rewire(item("edit-copy", "&Copy"), hasSelectedText(), [this] { copy(); });
+    rewire(item("edit-paste", "&Paste"), editable && !QGuiApplication::clipboard()->text().isEmpty(),
+           [this] { paste(false); });
+    rewire(item("edit-delete", "Delete"), editable && hasSelectedText(), [this] { replaceSelection(QString()); });
+    return menu;
+}
+
+void LongLineEdit::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::dragMoveEvent(event);
+        return;
+    }
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    setCursorPosition(positionAt(event->position().x()));
+}
+
+void LongLineEdit::dropEvent(QDropEvent *event)
+{
+    if (!m_long) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        event->ignore();
+        return;
+    }
+    const int at = positionAt(event->position().x());
+    replace(at, 0, event->mimeData()->text());
+    setFocus(Qt::MouseFocusReason);
+    event->acceptProposedAction();
 }
 
 // Where the text is drawn, as Qt's line edit places it: inside the frame, the text margins and
@@ -640,152 +735,6 @@ void LongLineEdit::paintEvent(QPaintEvent *event)
     const int cursor = cursorPosition() - m_first;
     if (hasFocus() && m_cursorOn && !isReadOnly() && cursor >= 0 && cursor <= shown)
         slice.drawCursor(&painter, topLeft, cursor, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
-}
-
-void LongLineEdit::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_long || event->button() != Qt::LeftButton) {
-        if (!m_long)
-            QLineEdit::mousePressEvent(event);
-        return;
-    }
-    moveTo(positionAt(event->position().x()), event->modifiers().testFlag(Qt::ShiftModifier));
-    m_selecting = true;
-    event->accept();
-}
-
-void LongLineEdit::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_long) {
-        QLineEdit::mouseMoveEvent(event);
-        return;
-    }
-    if (!m_selecting || !(event->buttons() & Qt::LeftButton))
-        return;
-    // Past either edge the selection goes on a character at a time, and the field scrolls.
-    const QRect line = lineRect();
-    const qreal x = event->position().x();
-    int position = positionAt(qBound<qreal>(line.left(), x, line.right()));
-    if (x > line.right())
-        position = nextCharacter(text(), position);
-    else if (x < line.left())
-        position = previousCharacter(text(), position);
-    moveTo(position, true);
-}
-
-void LongLineEdit::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (!m_long) {
-        QLineEdit::mouseReleaseEvent(event);
-        return;
-    }
-    m_selecting = false;
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::LeftButton && clipboard->supportsSelection() && hasSelectedText())
-        clipboard->setText(selectedText(), QClipboard::Selection);
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
-        moveTo(positionAt(event->position().x()), false);
-        paste(true);
-    }
-}
-
-void LongLineEdit::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (!m_long || event->button() != Qt::LeftButton) {
-        if (!m_long)
-            QLineEdit::mouseDoubleClickEvent(event);
-        return;
-    }
-    // The word under the pointer, as Qt selects it.
-    const QString all = text();
-    const int at = positionAt(event->position().x());
-    const int start = previousWord(all, nextWord(all, at));
-    int end = nextWord(all, start);
-    while (end > at && all.at(end - 1).isSpace())
-        --end;
-    setSelection(start, end - start);
-}
-
-void LongLineEdit::contextMenuEvent(QContextMenuEvent *event)
-{
-    std::unique_ptr<QMenu> menu(fieldContextMenu());
-    menu->exec(event->globalPos());
-}
-
-QMenu *LongLineEdit::fieldContextMenu()
-{
-    QMenu *menu = createStandardContextMenu();
-    // Qt names its items only from 6.5 on; before, an item is known by Qt's own text for it, in
-    // the same translation, before the shortcut.
-    const auto item = [menu](const char *name, const char *text) -> QAction * {
-        if (auto *named = menu->findChild<QAction *>(QLatin1String(name)))
-            return named;
-        const QString shown = QLineEdit::tr(text);
-        for (QAction *action : menu->actions()) {
-            if (action->text().section(u'\t', 0, 0) == shown)
-                return action;
-        }
-        return nullptr;
-    };
-    if (!m_long) {
-        // Qt's Undo and Redo, put right as from the keys.
-        const QString before = text();
-        for (QAction *action : {item("edit-undo", "&Undo"), item("edit-redo", "&Redo")}) {
-            if (action)
-                connect(action, &QAction::triggered, this, [this, before] { settleAfterHistory(before); });
-        }
-        return menu;
-    }
-    // The items whose work Qt no longer does right here do this field's.
-    const bool editable = !isReadOnly();
-    const auto rewire = [this](QAction *action, bool enabled, auto work) {
-        if (action) {
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, work);
-            action->setEnabled(enabled);
-        }
-    };
-    rewire(item("edit-undo", "&Undo"), editable && !m_undo.empty(), [this] { undo(); });
-    rewire(item("edit-redo", "&Redo"), editable && !m_redo.empty(), [this] { redo(); });
-    rewire(item("edit-cut", "Cu&t"), editable && hasSelectedText(), [this] {
-        copy();
-        replaceSelection(QString());
-    });
-    rewire(item("edit-copy", "&Copy"), hasSelectedText(), [this] { copy(); });
-    rewire(item("edit-paste", "&Paste"), editable && !QGuiApplication::clipboard()->text().isEmpty(),
-           [this] { paste(false); });
-    rewire(item("edit-delete", "Delete"), editable && hasSelectedText(), [this] { replaceSelection(QString()); });
-    return menu;
-}
-
-void LongLineEdit::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (!m_long) {
-        QLineEdit::dragMoveEvent(event);
-        return;
-    }
-    if (isReadOnly() || !event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    setCursorPosition(positionAt(event->position().x()));
-}
-
-void LongLineEdit::dropEvent(QDropEvent *event)
-{
-    if (!m_long) {
-        QLineEdit::dropEvent(event);
-        return;
-    }
-    if (isReadOnly() || !event->mimeData()->hasText()) {
-        event->ignore();
-        return;
-    }
-    const int at = positionAt(event->position().x());
-    replace(at, 0, event->mimeData()->text());
-    setFocus(Qt::MouseFocusReason);
-    event->acceptProposedAction();
 }
 
 void LongLineEdit::focusInEvent(QFocusEvent *event)

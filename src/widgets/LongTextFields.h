@@ -67,6 +67,11 @@ private:
     void setLong(bool on);
     void forgetQtHistory();
     bool handleKey(QKeyEvent *event);
+    bool historyOrClipboardKey(QKeyEvent *event);
+    bool deletionKey(QKeyEvent *event);
+    bool movementKey(QKeyEvent *event);
+    bool backspaceKey(QKeyEvent *event);
+    bool typingKey(QKeyEvent *event);
     void replace(int at, int length, const QString &with, bool typed = false);
     void replaceSelection(const QString &with, bool typed = false);
     void undo();
