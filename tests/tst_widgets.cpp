@@ -16,10 +16,12 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -158,6 +160,7 @@ private Q_SLOTS:
     void guardTurnsExceptionsIntoReports();
     void blankNamesHandNothingOver();
     void germanTranslation();
+    void fontDialogTranslated();
     void everyLanguageWhole_data();
     void everyLanguageWhole();
     void fileChooserInOneLanguage();
@@ -560,6 +563,39 @@ void TestWidgets::germanTranslation()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+// The font dialog speaks the program's language: its layout's texts are translated as the
+// form's own.
+void TestWidgets::fontDialogTranslated()
+{
+    const auto removeAll = qScopeGuard([] {
+        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::system());
+    });
+    QVERIFY(widgets::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    const widgets::FontDialog dialog({QFont(QStringLiteral("Bookman Old Style"), 11), Qt::black}, 144, nullptr);
+    QStringList shown{dialog.windowTitle()};
+    for (const QObject *child : dialog.findChildren<QObject *>()) {
+        if (const auto *label = qobject_cast<const QLabel *>(child))
+            shown << label->text();
+        else if (const auto *box = qobject_cast<const QGroupBox *>(child))
+            shown << box->title();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(child);
+                 button && !qobject_cast<const QDialogButtonBox *>(button->parent())) // Qt's own OK, Cancel
+            shown << button->text();
+    }
+    shown.removeAll(QString());
+    shown.sort();
+    QStringList expected{QStringLiteral("&Durchgestrichen"), QStringLiteral("&Fett"), QString::fromUtf8("&Größe:"),
+                         QStringLiteral("&Kursiv"), QStringLiteral("&Unterstrichen"), QStringLiteral("AaBbYyZz 123"),
+                         QStringLiteral("Schrift"), QStringLiteral("Schrift&art:"), QStringLiteral("Stil"),
+                         QString::fromUtf8("Text&farbe …")};
+    expected.sort();
+    QCOMPARE(shown, expected);
 }
 
 void TestWidgets::everyLanguageWhole_data()
