@@ -1,7 +1,5 @@
-#include "launcher/FolionixUtils.h"
 #include "platform/SystemColors.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <windows.h>
@@ -14,7 +12,6 @@ class TestPlatformWindows : public QObject {
 private Q_SLOTS:
     void systemColorsComeFromWindows_data();
     void systemColorsComeFromWindows();
-    void linkContrastsWithTheDesktopsWindowColour();
 };
 
 void TestPlatformWindows::systemColorsComeFromWindows_data()
@@ -36,21 +33,6 @@ void TestPlatformWindows::systemColorsComeFromWindows()
     const QColor painted = platform::paintColor(0x80000000u | quint32(index));
     SetSysColors(1, &index, &previous);
     QCOMPARE(painted, QColor(12, 34, 56));
-}
-
-// The link line on a window of a desktop colour is weighed by what the desktop shows.
-void TestPlatformWindows::linkContrastsWithTheDesktopsWindowColour()
-{
-    const int index = COLOR_WINDOW;
-    const COLORREF previous = GetSysColor(index);
-    const COLORREF dark = RGB(16, 16, 48), light = RGB(250, 250, 250);
-    QVERIFY(SetSysColors(1, &index, &dark));
-    const TColor onDark = GetContrastingColor(clWindow);
-    QVERIFY(SetSysColors(1, &index, &light));
-    const TColor onLight = GetContrastingColor(clWindow);
-    SetSysColors(1, &index, &previous);
-    QCOMPARE(onDark, clWhite);
-    QCOMPARE(onLight, clBlack);
 }
 
 QTEST_MAIN(TestPlatformWindows)

@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>FontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>Schrift&amp;art:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Größe:</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>S&amp;trikeout</source>
+        <translation>&amp;Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Text &amp;colour...</source>
+        <translation>Text&amp;farbe …</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz 123</source>
+        <translation>AaBbYyZz 123</translation>
+    </message>
+</context>
+<context>
     <name>ManuscriptCheck</name>
     <message>
         <source>A web address</source>
@@ -156,38 +199,6 @@
         <translation>Dokument wählen</translation>
     </message>
     <message>
-        <source>&amp;Font:</source>
-        <translation>Schrift&amp;art:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Größe:</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>Stil</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Fett</translation>
-    </message>
-    <message>
-        <source>&amp;Italic</source>
-        <translation>&amp;Kursiv</translation>
-    </message>
-    <message>
-        <source>&amp;Underline</source>
-        <translation>&amp;Unterstrichen</translation>
-    </message>
-    <message>
-        <source>S&amp;trikeout</source>
-        <translation>&amp;Durchgestrichen</translation>
-    </message>
-    <message>
-        <source>AaBbYyZz 123</source>
-        <translation>AaBbYyZz 123</translation>
-    </message>
-    <message>
         <source>“%1” cannot be opened: there is no such file.
 
 It was looked for here:
@@ -236,14 +247,6 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
     <message>
         <source>“%1” cannot be opened: no mail program or web browser on this computer takes this address.</source>
         <translation>„%1“ lässt sich nicht öffnen: Kein E-Mail-Programm und kein Webbrowser auf diesem Computer nimmt diese Adresse an.</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Schrift</translation>
-    </message>
-    <message>
-        <source>Text &amp;colour...</source>
-        <translation>Text&amp;farbe …</translation>
     </message>
     <message>
         <source>Information</source>

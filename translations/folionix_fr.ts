@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>FontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Gras</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Italique</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Souligné</translation>
+    </message>
+    <message>
+        <source>S&amp;trikeout</source>
+        <translation>&amp;Barré</translation>
+    </message>
+    <message>
+        <source>Text &amp;colour...</source>
+        <translation>&amp;Couleur du texte...</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz 123</source>
+        <translation>AaBbYyZz 123</translation>
+    </message>
+</context>
+<context>
     <name>ManuscriptCheck</name>
     <message>
         <source>A web address</source>
@@ -158,46 +201,6 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Gras</translation>
-    </message>
-    <message>
-        <source>&amp;Italic</source>
-        <translation>&amp;Italique</translation>
-    </message>
-    <message>
-        <source>&amp;Underline</source>
-        <translation>&amp;Souligné</translation>
-    </message>
-    <message>
-        <source>S&amp;trikeout</source>
-        <translation>&amp;Barré</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Police</translation>
-    </message>
-    <message>
-        <source>&amp;Font:</source>
-        <translation>&amp;Police&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Taille&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>Style</translation>
-    </message>
-    <message>
-        <source>Text &amp;colour...</source>
-        <translation>&amp;Couleur du texte...</translation>
-    </message>
-    <message>
-        <source>AaBbYyZz 123</source>
-        <translation>AaBbYyZz 123</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: there is no such file.

@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>FontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Carattere:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Dimensione:</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Grassetto</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>C&amp;orsivo</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Sottolineato</translation>
+    </message>
+    <message>
+        <source>S&amp;trikeout</source>
+        <translation>&amp;Barrato</translation>
+    </message>
+    <message>
+        <source>Text &amp;colour...</source>
+        <translation>Colore del &amp;testo...</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz 123</source>
+        <translation>AaBbYyZz 123</translation>
+    </message>
+</context>
+<context>
     <name>ManuscriptCheck</name>
     <message>
         <source>A web address</source>
@@ -158,46 +201,6 @@
     <message>
         <source>Information</source>
         <translation>Informazione</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Grassetto</translation>
-    </message>
-    <message>
-        <source>&amp;Italic</source>
-        <translation>C&amp;orsivo</translation>
-    </message>
-    <message>
-        <source>&amp;Underline</source>
-        <translation>&amp;Sottolineato</translation>
-    </message>
-    <message>
-        <source>S&amp;trikeout</source>
-        <translation>&amp;Barrato</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Carattere</translation>
-    </message>
-    <message>
-        <source>&amp;Font:</source>
-        <translation>&amp;Carattere:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Dimensione:</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>Stile</translation>
-    </message>
-    <message>
-        <source>Text &amp;colour...</source>
-        <translation>Colore del &amp;testo...</translation>
-    </message>
-    <message>
-        <source>AaBbYyZz 123</source>
-        <translation>AaBbYyZz 123</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: there is no such file.

@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>FontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Lettertype</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Lettertype:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Grootte:</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stijl</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Vet</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Cursief</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Onderstreept</translation>
+    </message>
+    <message>
+        <source>S&amp;trikeout</source>
+        <translation>&amp;Doorgestreept</translation>
+    </message>
+    <message>
+        <source>Text &amp;colour...</source>
+        <translation>&amp;Tekstkleur...</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz 123</source>
+        <translation>AaBbYyZz 123</translation>
+    </message>
+</context>
+<context>
     <name>ManuscriptCheck</name>
     <message>
         <source>A web address</source>
@@ -158,46 +201,6 @@
     <message>
         <source>Information</source>
         <translation>Informatie</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Vet</translation>
-    </message>
-    <message>
-        <source>&amp;Italic</source>
-        <translation>&amp;Cursief</translation>
-    </message>
-    <message>
-        <source>&amp;Underline</source>
-        <translation>&amp;Onderstreept</translation>
-    </message>
-    <message>
-        <source>S&amp;trikeout</source>
-        <translation>&amp;Doorgestreept</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Lettertype</translation>
-    </message>
-    <message>
-        <source>&amp;Font:</source>
-        <translation>&amp;Lettertype:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Grootte:</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>Stijl</translation>
-    </message>
-    <message>
-        <source>Text &amp;colour...</source>
-        <translation>&amp;Tekstkleur...</translation>
-    </message>
-    <message>
-        <source>AaBbYyZz 123</source>
-        <translation>AaBbYyZz 123</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: there is no such file.

@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>FontDialog</name>
+    <message>
+        <source>Font</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>&amp;Font:</source>
+        <translation>&amp;Fonte:</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Tamanho:</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Estilo</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Negrito</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Itálico</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Sublinhado</translation>
+    </message>
+    <message>
+        <source>S&amp;trikeout</source>
+        <translation>Tac&amp;hado</translation>
+    </message>
+    <message>
+        <source>Text &amp;colour...</source>
+        <translation>&amp;Cor do texto...</translation>
+    </message>
+    <message>
+        <source>AaBbYyZz 123</source>
+        <translation>AaBbYyZz 123</translation>
+    </message>
+</context>
+<context>
     <name>ManuscriptCheck</name>
     <message>
         <source>A web address</source>
@@ -158,46 +201,6 @@
     <message>
         <source>Information</source>
         <translation>Informação</translation>
-    </message>
-    <message>
-        <source>&amp;Bold</source>
-        <translation>&amp;Negrito</translation>
-    </message>
-    <message>
-        <source>&amp;Italic</source>
-        <translation>&amp;Itálico</translation>
-    </message>
-    <message>
-        <source>&amp;Underline</source>
-        <translation>&amp;Sublinhado</translation>
-    </message>
-    <message>
-        <source>S&amp;trikeout</source>
-        <translation>Tac&amp;hado</translation>
-    </message>
-    <message>
-        <source>Font</source>
-        <translation>Fonte</translation>
-    </message>
-    <message>
-        <source>&amp;Font:</source>
-        <translation>&amp;Fonte:</translation>
-    </message>
-    <message>
-        <source>&amp;Size:</source>
-        <translation>&amp;Tamanho:</translation>
-    </message>
-    <message>
-        <source>Style</source>
-        <translation>Estilo</translation>
-    </message>
-    <message>
-        <source>Text &amp;colour...</source>
-        <translation>&amp;Cor do texto...</translation>
-    </message>
-    <message>
-        <source>AaBbYyZz 123</source>
-        <translation>AaBbYyZz 123</translation>
     </message>
     <message>
         <source>“%1” cannot be opened: there is no such file.

@@ -6,7 +6,7 @@
 #include "widgets/Accessibility.h"
 #include "widgets/Choosers.h"
 #include "widgets/Dialogs.h"
-#include "widgets/LongTextFields.h"
+#include "widgets/LongLineEdit.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "editor/ScaledLayout.h"
 
-#include "widgets/Widgets.h"
+#include "widgets/TabStops.h"
 
 #include <QAbstractButton>
 #include <QFrame>

@@ -5,13 +5,13 @@
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
-class QSpinBox;
+
+namespace Ui {
+class FontDialog;
+}
 
 namespace folionix::widgets {
 
@@ -23,26 +23,25 @@ class FontDialog : public QDialog {
     Q_OBJECT
 public:
     FontDialog(const FontChoice &initial, int largestSize, QWidget *parent, FontCheck check = {});
+    ~FontDialog() override;
 
     // The font it started from, with what the author changed.
     FontChoice choice() const;
 
 private:
+    void showInitial(int largestSize);
     void familyTyped(const QString &text);
     void familyPicked();
+    void sizeChanged();
+    void styleToggled(size_t style);
     void chooseColour();
     void showSample();
     QString chosenFamily() const;
 
+    std::unique_ptr<Ui::FontDialog> ui;
+    std::array<QCheckBox *, 4> m_styles{}; // in the order of the styles' table
     FontChoice m_initial;
     QColor m_color;
-    QLineEdit *m_family = nullptr;
-    QListWidget *m_families = nullptr;
-    QSpinBox *m_size = nullptr;
-    std::array<QCheckBox *, 4> m_styles{};
-    QPushButton *m_colour = nullptr;
-    QLabel *m_sample = nullptr;
-    QLabel *m_said = nullptr; // what check says of the font, under the sample
     FontCheck m_check;
     bool m_familyTouched = false;
     bool m_sizeTouched = false;

@@ -1,4 +1,4 @@
-#include "widgets/LongTextFields.h"
+#include "widgets/LongPlainTextEdit.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

@@ -1,5 +1,9 @@
 #include "widgets/Shortcuts.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QWidget>
+
 #include <array>
 
 namespace folionix::widgets {
@@ -50,6 +54,16 @@ QKeySequence shortcutFromStored(quint16 value)
     if (value & 0x8000)
         modifiers |= Qt::AltModifier;
     return QKeySequence(QKeyCombination(modifiers, Qt::Key(key)));
+}
+
+QAction *addHiddenShortcut(QMenu *menu, QWidget *window, const QString &objectName,
+                           const QString &caption, quint16 storedShortcut)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(objectName);
+    action->setShortcut(shortcutFromStored(storedShortcut));
+    window->addAction(action);
+    return action;
 }
 
 } // namespace folionix::widgets

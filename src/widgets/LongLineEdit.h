@@ -2,7 +2,6 @@
 
 #include <QBasicTimer>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <vector>
 
@@ -14,16 +13,14 @@ namespace folionix::widgets {
 // Beyond this many characters a line edit lays out only what it shows: Qt lays out a line
 // edit's whole text on every change and every paint, seconds for a text of megabytes.
 inline constexpr qsizetype LongLineLength = 100000;
-// A run this long with nowhere to break a line makes the memo break lines anywhere: Qt looks for
-// a word boundary to the end of the run for every line it breaks, which is quadratic (31 s for
-// a run of 1 MiB).
-inline constexpr qsizetype LongRunLength = 20000;
 
 // A line edit that stays quick on a text of megabytes. Up to LongLineLength characters it is a
 // plain QLineEdit. Beyond that the text still lives in the QLineEdit, whole: text(), setText(),
 // the selection, the cursor and the signals are Qt's. Only Qt's display is switched off (its
 // "no echo" mode skips the layout), and this class draws the characters in view, moves through
 // the text, copies, and undoes its own edits (Qt's undo in that mode would clear the field).
+// Its text and history are in LongLineEdit.cpp, its input in LongLineInput.cpp, and the display
+// of the slice in view in LongLineSlice.cpp.
 class LongLineEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -67,6 +64,11 @@ private:
     void setLong(bool on);
     void forgetQtHistory();
     bool handleKey(QKeyEvent *event);
+    bool historyOrClipboardKey(QKeyEvent *event);
+    bool deletionKey(QKeyEvent *event);
+    bool movementKey(QKeyEvent *event);
+    bool backspaceKey(QKeyEvent *event);
+    bool typingKey(QKeyEvent *event);
     void replace(int at, int length, const QString &with, bool typed = false);
     void replaceSelection(const QString &with, bool typed = false);
     void undo();
@@ -92,39 +94,6 @@ private:
     QBasicTimer m_blink;
     std::vector<Edit> m_undo;
     std::vector<Edit> m_redo;
-};
-
-// A plain-text memo that wraps at word boundaries as the author expects, except while its text
-// holds a run of LongRunLength characters with nowhere to break: then it breaks lines anywhere,
-// as Qt does inside such a run anyway.
-//
-// It keeps every character of its text. Qt's toPlainText() gives no-break spaces as spaces and
-// every line break (CR, CRLF, U+2028, U+2029) as LF; wholeText() gives them back as they were.
-// Each block remembers the break before it in its block format, which Qt keeps where it matters:
-// joining two blocks keeps the first one's, and undo brings a deleted break back with its own.
-// Qt's own Enter would copy the break of the block it splits, so Enter, paste and drop are this
-// class's: a typed line break is of the kind the text mostly uses, a pasted text goes in as it is.
-class LongPlainTextEdit : public QPlainTextEdit {
-    Q_OBJECT
-public:
-    explicit LongPlainTextEdit(QWidget *parent = nullptr);
-
-    // Sets a text of any length, choosing the wrapping before Qt lays it out.
-    void setWholeText(const QString &text);
-    // The text as set and edited, character for character.
-    QString wholeText() const;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    QMimeData *createMimeDataFromSelection() const override;
-    void insertFromMimeData(const QMimeData *source) override;
-
-private:
-    void contentsChangedAt(int from, int removed, int added);
-    void insertAtCursor(const QString &text);
-
-    QTextOption::WrapMode m_wrap;
-    QString m_typedBreak = QStringLiteral("\n"); // what Enter inserts
 };
 
 } // namespace folionix::widgets

@@ -1,4 +1,3 @@
-#include "files/Paths.h"
 #include "platform/Shell.h"
 #include "widgets/HandOver.h"
 #include "support/GuiSupport.h"
@@ -13,7 +12,7 @@ using namespace folionix;
 using folionix::test::MessageBoxWatcher;
 
 // The freedesktop hand-over for real: a fake xdg-open on PATH that succeeds or fails, or none.
-class TestPlatformPosix : public QObject {
+class TestWidgetsPosix : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -22,8 +21,6 @@ private Q_SLOTS:
     void readerIsToldWhenNothingOpens();
     void longAddresses_data();
     void longAddresses();
-    void namesKeepEveryByte_data();
-    void namesKeepEveryByte();
 
 private:
     // A fake xdg-open that logs its argument and exits with the code given.
@@ -36,20 +33,20 @@ private:
     QByteArray m_path;
 };
 
-void TestPlatformPosix::init()
+void TestWidgetsPosix::init()
 {
     m_path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(m_bin.path()));
 }
 
-void TestPlatformPosix::cleanup()
+void TestWidgetsPosix::cleanup()
 {
     qputenv("PATH", m_path);
     QFile::remove(m_bin.filePath(QStringLiteral("xdg-open")));
     QFile::remove(log());
 }
 
-void TestPlatformPosix::readerIsToldWhenNothingOpens_data()
+void TestWidgetsPosix::readerIsToldWhenNothingOpens_data()
 {
     QTest::addColumn<QString>("opener"); // the fake's exit code, or "none"
     QTest::addColumn<bool>("document");  // a document, or the link's address
@@ -82,7 +79,7 @@ void TestPlatformPosix::readerIsToldWhenNothingOpens_data()
            "utilities (xdg-utils), then try again.";
 }
 
-void TestPlatformPosix::readerIsToldWhenNothingOpens()
+void TestWidgetsPosix::readerIsToldWhenNothingOpens()
 {
     QFETCH(QString, opener);
     QFETCH(bool, document);
@@ -116,7 +113,7 @@ void TestPlatformPosix::readerIsToldWhenNothingOpens()
 
 // Whatever the fake said has come back once no hand-over is awaited: the one report expected,
 // or none.
-void TestPlatformPosix::expectTold(const MessageBoxWatcher &boxes, const QString &told)
+void TestWidgetsPosix::expectTold(const MessageBoxWatcher &boxes, const QString &told)
 {
     QTRY_COMPARE_WITH_TIMEOUT(platform::pendingHandOvers(), 0, 20000);
     if (told.isEmpty()) {
@@ -127,7 +124,7 @@ void TestPlatformPosix::expectTold(const MessageBoxWatcher &boxes, const QString
     }
 }
 
-void TestPlatformPosix::writeOpener(const QString &exitCode, bool executable)
+void TestWidgetsPosix::writeOpener(const QString &exitCode, bool executable)
 {
     QFile fake(m_bin.filePath(QStringLiteral("xdg-open")));
     QVERIFY(fake.open(QIODevice::WriteOnly));
@@ -145,7 +142,7 @@ static QString addressOf(qsizetype length)
     return start + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(length / 26 + 1).left(length - start.size());
 }
 
-void TestPlatformPosix::longAddresses_data()
+void TestWidgetsPosix::longAddresses_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("opener"); // the fake's exit code
@@ -169,7 +166,7 @@ void TestPlatformPosix::longAddresses_data()
 
 // A name the system cannot pass to a program is reported as too long, not as a missing xdg-open,
 // and the report shows only its beginning.
-void TestPlatformPosix::longAddresses()
+void TestWidgetsPosix::longAddresses()
 {
     QFETCH(QString, address);
     QFETCH(QString, opener);
@@ -192,29 +189,5 @@ void TestPlatformPosix::longAddresses()
     QVERIFY2(received == address + u'\n', "the fake opener received another address");
 }
 
-void TestPlatformPosix::namesKeepEveryByte_data()
-{
-    // A file name's bytes, and the text the program holds for them: UTF-8 characters as they
-    // are, every other byte as U+DC00 plus the byte.
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("UTF-8") << QByteArray("/B\xc3\xbc" "cher/Reader") << QStringLiteral("/B\u00fccher/Reader");
-    QTest::newRow("Latin-1") << QByteArray("/B\xfc" "cher") << QString::fromUtf16(u"/B\xdcfc" u"cher");
-    QTest::newRow("Latin-1 beside a character of four bytes")
-        << QByteArray("\xfc\xf0\x9f\x93\x9a") << QString::fromUtf16(u"\xdcfc\xd83d\xdcda");
-    QTest::newRow("a character of three bytes cut short") << QByteArray("a\xe2\x82") << QString::fromUtf16(u"a\xdce2\xdc82");
-    QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf16(u"\xdcc0\xdcaf");
-    QTest::newRow("a surrogate written in UTF-8") << QByteArray("\xed\xb3\xbc") << QString::fromUtf16(u"\xdced\xdcb3\xdcbc");
-    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QString::fromUtf16(u"\xdcf4\xdc90\xdc80\xdc80");
-}
-
-void TestPlatformPosix::namesKeepEveryByte()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(files::decodePath(bytes), text);
-    QCOMPARE(files::encodePath(text), bytes);
-}
-
-QTEST_MAIN(TestPlatformPosix)
-#include "tst_platform_posix.moc"
+QTEST_MAIN(TestWidgetsPosix)
+#include "tst_widgets_posix.moc"

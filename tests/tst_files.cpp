@@ -1,0 +1,84 @@
+#include "files/SaveLock.h"
+
+#include <QSysInfo>
+#include <QTest>
+
+using namespace folionix;
+using files::detail::SeenLock;
+
+// The file store's rules that need no files: when a save lock nobody holds was left behind.
+class TestFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void lockLeftBehind_data();
+    void lockLeftBehind();
+};
+
+void TestFiles::lockLeftBehind_data()
+{
+    QTest::addColumn<int>("holder"); // SeenLock::Holder
+    QTest::addColumn<QByteArray>("identity");
+    QTest::addColumn<qint64>("ageMs");
+    QTest::addColumn<bool>("leftBehind");
+
+    using H = SeenLock::Holder;
+    const qint64 grace = files::detail::NamelessLockGrace.count();
+    const qint64 unwatched = files::detail::UnwatchedLockAge.count();
+    const qint64 old = 24 * 3600 * 1000;
+    // This copy of the program, running on this machine; the same with a process number beyond
+    // any system's (Linux stops at 2^22), so one that runs nowhere.
+    const QByteArray running = files::detail::lockIdentity();
+    const QByteArray gone = running.left(running.lastIndexOf(' ') + 1) + "2147483644\n";
+    const QByteArray otherMachine = "folionix " + QSysInfo::kernelType().toUtf8() + " another-machine 4242\n";
+    // This machine under the other system (a Windows program under Wine, or the Linux one
+    // beside it): its process numbers are not this system's.
+    const QByteArray otherSystem = QByteArray(QSysInfo::kernelType() == QLatin1String("winnt") ? "folionix linux" : "folionix winnt") +
+                                   running.mid(running.indexOf(' ', 9));
+    const QByteArray otherProgram = "notepad" + gone.mid(gone.indexOf(' '));
+
+    // Someone holds its byte-range lock: never, named or not, however old.
+    QTest::newRow("held, named, old") << int(H::Live) << running << old << false;
+    QTest::newRow("held, nameless, old") << int(H::Live) << QByteArray() << old << false;
+
+    // Nobody holds it: a named lock at once; a nameless one only after the grace, its maker
+    // perhaps still locking it.
+    QTest::newRow("nobody, named, new") << int(H::None) << running << qint64(0) << true;
+    QTest::newRow("nobody, another machine's name, new") << int(H::None) << otherMachine << qint64(0) << true;
+    QTest::newRow("nobody, nameless, new") << int(H::None) << QByteArray() << qint64(0) << false;
+    QTest::newRow("nobody, nameless, at the grace") << int(H::None) << QByteArray() << grace << false;
+    QTest::newRow("nobody, nameless, past the grace") << int(H::None) << QByteArray() << grace + 1 << true;
+    QTest::newRow("nobody, name cut short, at the grace") << int(H::None) << running.chopped(1) << grace << false;
+    QTest::newRow("nobody, name cut short, past the grace") << int(H::None) << running.chopped(1) << grace + 1 << true;
+
+    // No byte-range locks: a process of this system on this machine is asked; any other lock
+    // counts as left only after UnwatchedLockAge.
+    QTest::newRow("no ranges, this machine, running, old") << int(H::Unknown) << running << old << false;
+    QTest::newRow("no ranges, this machine, not running, new") << int(H::Unknown) << gone << qint64(0) << true;
+    QTest::newRow("no ranges, another machine, at the age") << int(H::Unknown) << otherMachine << unwatched << false;
+    QTest::newRow("no ranges, another machine, past the age") << int(H::Unknown) << otherMachine << unwatched + 1 << true;
+    QTest::newRow("no ranges, other system, at the age") << int(H::Unknown) << otherSystem << unwatched << false;
+    QTest::newRow("no ranges, other system, past the age") << int(H::Unknown) << otherSystem << unwatched + 1 << true;
+    QTest::newRow("no ranges, another program's name, new") << int(H::Unknown) << otherProgram << qint64(0) << false;
+    QTest::newRow("no ranges, nameless, at the age") << int(H::Unknown) << QByteArray() << unwatched << false;
+    QTest::newRow("no ranges, nameless, past the age") << int(H::Unknown) << QByteArray() << unwatched + 1 << true;
+    // A name cut short is no name: not asked about its process, whether it runs or not.
+    QTest::newRow("no ranges, cut short, not running, new") << int(H::Unknown) << gone.chopped(1) << qint64(0) << false;
+    QTest::newRow("no ranges, cut short, running, past the age") << int(H::Unknown) << running.chopped(1) << unwatched + 1 << true;
+}
+
+void TestFiles::lockLeftBehind()
+{
+    QFETCH(int, holder);
+    QFETCH(QByteArray, identity);
+    QFETCH(qint64, ageMs);
+    QFETCH(bool, leftBehind);
+    SeenLock seen;
+    seen.kind = SeenLock::Kind::Lock;
+    seen.holder = SeenLock::Holder(holder);
+    seen.identity = identity;
+    seen.ageMs = ageMs;
+    QCOMPARE(files::detail::leftBehind(seen), leftBehind);
+}
+
+QTEST_MAIN(TestFiles)
+#include "tst_files.moc"
