@@ -1,3 +1,4 @@
+#include "files/Utf8.h"
 #include "settings/IniDocument.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void valueForms();
     void noValueInjectsLines();
     void arbitraryBytesRoundTrip();
+    void utf8Rule_data();
+    void utf8Rule();
 };
 
 void TestIniDocument::readRules_data()
@@ -296,6 +299,48 @@ void TestIniDocument::arbitraryBytesRoundTrip()
         QCOMPARE(reread.value(u"Sec", u"Key"), value);
         QCOMPARE(reread.toBytes(), written);
     }
+}
+
+// Where a UTF-8 character is valid: each side of every limit of the rule. A settings line of
+// those bytes reads as that character when it is valid and as Windows-1252 otherwise.
+void TestIniDocument::utf8Rule_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("length"); // 0: no character starts there
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<QString>("asLine");
+
+    QTest::newRow("two bytes, the smallest") << QByteArray("\xC2\x80") << 2 << 0x80u << QString(QChar(0x80));
+    QTest::newRow("two bytes, overlong") << QByteArray("\xC1\xBF") << 0 << 0u << QString::fromUtf16(u"\u00C1\u00BF");
+    QTest::newRow("three bytes, the smallest") << QByteArray("\xE0\xA0\x80") << 3 << 0x800u << QString(QChar(0x800));
+    QTest::newRow("three bytes, overlong") << QByteArray("\xE0\x9F\xBF") << 0 << 0u << QString::fromUtf16(u"\u00E0\u0178\u00BF");
+    QTest::newRow("the last before the surrogates") << QByteArray("\xED\x9F\xBF") << 3 << 0xD7FFu << QString(QChar(0xD7FF));
+    QTest::newRow("the first surrogate") << QByteArray("\xED\xA0\x80") << 0 << 0u << QString::fromUtf16(u"\u00ED\u00A0\u20AC");
+    QTest::newRow("the last surrogate") << QByteArray("\xED\xBF\xBF") << 0 << 0u << QString::fromUtf16(u"\u00ED\u00BF\u00BF");
+    QTest::newRow("the first after the surrogates") << QByteArray("\xEE\x80\x80") << 3 << 0xE000u << QString(QChar(0xE000));
+    QTest::newRow("four bytes, the smallest") << QByteArray("\xF0\x90\x80\x80") << 4 << 0x10000u << QString::fromUtf16(u"\U00010000");
+    QTest::newRow("four bytes, overlong") << QByteArray("\xF0\x8F\xBF\xBF") << 0 << 0u << QString::fromUtf16(u"\u00F0\u008F\u00BF\u00BF");
+    QTest::newRow("U+10FFFF") << QByteArray("\xF4\x8F\xBF\xBF") << 4 << 0x10FFFFu << QString::fromUtf16(u"\U0010FFFF");
+    QTest::newRow("U+110000") << QByteArray("\xF4\x90\x80\x80") << 0 << 0u << QString::fromUtf16(u"\u00F4\u0090\u20AC\u20AC");
+    QTest::newRow("a lead byte of five") << QByteArray("\xF9\x80\x80\x80") << 0 << 0u << QString::fromUtf16(u"\u00F9\u20AC\u20AC\u20AC");
+    QTest::newRow("a byte that continues nothing") << QByteArray("\xC3" "A") << 0 << 0u << QString::fromUtf16(u"\u00C3A");
+    QTest::newRow("cut short by the end") << QByteArray("\xE2\x82") << 0 << 0u << QString::fromUtf16(u"\u00E2\u201A");
+}
+
+void TestIniDocument::utf8Rule()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, length);
+    QFETCH(uint, code);
+    QFETCH(QString, asLine);
+    // Past the end lies a byte that would continue the sequence: the end must stop it.
+    const QByteArray padded = bytes + '\x80';
+    const auto c = folionix::files::utf8CharAt(QByteArrayView(padded).first(bytes.size()), 0);
+    QCOMPARE(c ? c->length : 0, length);
+    if (c)
+        QCOMPARE(uint(c->code), code);
+    const IniDocument doc = IniDocument::fromBytes("[S]\nA=" + bytes + "\n");
+    QCOMPARE(doc.value(u"S", u"A"), asLine);
 }
 
 QTEST_GUILESS_MAIN(TestIniDocument)
