@@ -25,6 +25,8 @@ private Q_SLOTS:
     void severalKeysInOneWrite();
     void valueForms_data();
     void valueForms();
+    void storedFormsWeNeverWrite_data();
+    void storedFormsWeNeverWrite();
     void noValueInjectsLines();
     void arbitraryBytesRoundTrip();
     void utf8Rule_data();
@@ -266,6 +268,26 @@ void TestIniDocument::valueForms()
     QFETCH(QString, value);
     QFETCH(QString, stored);
     QCOMPARE(IniDocument::encodeValue(value), stored);
+    QCOMPARE(IniDocument::decodeValue(stored), value);
+}
+
+// Quoted values written by hand or by another program: escapes in either letter case are read,
+// and a value with a backslash that starts none of them loses only its quotes.
+void TestIniDocument::storedFormsWeNeverWrite_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("hex digits in upper case") << "\"a\\x4A\\x7F\"" << "aJ\x7F";
+    QTest::newRow("a hex escape cut short") << "\"a\\x4\"" << "a\\x4";
+    QTest::newRow("a hex escape without hex digits") << "\"\\xG0\\n\"" << "\\xG0\\n";
+    QTest::newRow("a backslash before the closing quote") << "\"a\\\"" << "a\\";
+}
+
+void TestIniDocument::storedFormsWeNeverWrite()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, value);
     QCOMPARE(IniDocument::decodeValue(stored), value);
 }
 
