@@ -1,11 +1,18 @@
 #include "settings/IniDocument.h"
 
 #include "settings/HexDigit.h"
+#include "settings/TextEncodings.h"
 
 #include <array>
 #include <map>
 
 namespace folionix {
+
+using ini::appendUtf16;
+using ini::fromCp1252;
+using ini::fromWtf8;
+using ini::isAscii;
+using ini::wtf8FromUtf16;
 
 namespace {
 
@@ -32,164 +39,6 @@ Range trimmed(QByteArrayView text, Range r)
     return r;
 }
 
-// Windows-1252 bytes 0x80..0x9F; the five undefined ones map to the C1 controls.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString fromCp1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b < 0xA0) ? Cp1252High[b - 0x80] : char16_t(b);
-    }
-    return text;
-}
-
-// A UTF-16 file is held as generalized UTF-8 ("WTF-8"): a lone surrogate, which UTF-8 cannot
-// carry, takes the three bytes its code point would, so every unit goes back as it came.
-struct CodePoint {
-    char32_t value;
-    int length;
-};
-
-// The code point that starts at p, a surrogate included. The text is always well formed; a
-// byte that starts nothing still reads as U+FFFD, one byte long, rather than overrun.
-CodePoint wtf8At(const uchar *p, const uchar *end)
-{
-    const uchar lead = *p;
-    if (lead < 0x80)
-        return {lead, 1};
-    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || end - p < length)
-        return {0xFFFD, 1};
-    char32_t value = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return {0xFFFD, 1};
-        value = value << 6 | (p[i] & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> least = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < least[size_t(length)] || value > 0x10FFFF)
-        return {0xFFFD, 1};
-    return {value, length};
-}
-
-QByteArray wtf8FromUtf16(QByteArrayView bytes, bool bigEndian)
-{
-    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
-    const qsizetype units = bytes.size() / 2;
-    auto unitAt = [&](qsizetype i) -> char32_t {
-        return bigEndian ? char32_t(data[2 * i] << 8 | data[2 * i + 1])
-                         : char32_t(data[2 * i + 1] << 8 | data[2 * i]);
-    };
-    auto pairAt = [&](qsizetype i) {
-        return QChar::isHighSurrogate(unitAt(i)) && i + 1 < units &&
-               QChar::isLowSurrogate(unitAt(i + 1));
-    };
-    // Measured first, so that a file of 64 MiB is not copied while it grows.
-    qsizetype size = 0;
-    for (qsizetype i = 0; i < units; ++i) {
-        const char32_t unit = unitAt(i);
-        if (pairAt(i)) {
-            size += 4;
-            ++i;
-        } else {
-            size += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-        }
-    }
-    // Room to spare for the lines a save adds, which would otherwise move the whole text.
-    QByteArray text;
-    text.reserve(size + 4096);
-    text.resize(size);
-    auto *out = reinterpret_cast<uchar *>(text.data());
-    for (qsizetype i = 0; i < units; ++i) {
-        char32_t c = unitAt(i);
-        if (pairAt(i)) {
-            c = QChar::surrogateToUcs4(char16_t(c), char16_t(unitAt(i + 1)));
-            ++i;
-        }
-        if (c < 0x80) {
-            *out++ = uchar(c);
-        } else if (c < 0x800) {
-            *out++ = uchar(0xC0 | c >> 6);
-            *out++ = uchar(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *out++ = uchar(0xE0 | c >> 12);
-            *out++ = uchar(0x80 | (c >> 6 & 0x3F));
-            *out++ = uchar(0x80 | (c & 0x3F));
-        } else {
-            *out++ = uchar(0xF0 | c >> 18);
-            *out++ = uchar(0x80 | (c >> 12 & 0x3F));
-            *out++ = uchar(0x80 | (c >> 6 & 0x3F));
-            *out++ = uchar(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
-
-void appendUtf16(QByteArray &bytes, QByteArrayView text, bool bigEndian)
-{
-    // No code point takes more bytes in UTF-16 than in UTF-8, and an ASCII file (the usual one)
-    // takes exactly twice as many.
-    const qsizetype start = bytes.size();
-    bytes.resize(start + 2 * text.size());
-    auto *out = reinterpret_cast<uchar *>(bytes.data()) + start;
-    auto put = [&](char16_t unit) {
-        *out++ = uchar(bigEndian ? unit >> 8 : unit);
-        *out++ = uchar(bigEndian ? unit : unit >> 8);
-    };
-    const auto *p = reinterpret_cast<const uchar *>(text.data());
-    const uchar *end = p + text.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            put(*p++);
-            continue;
-        }
-        const CodePoint c = wtf8At(p, end);
-        p += c.length;
-        if (c.value >= 0x10000) {
-            put(QChar::highSurrogate(c.value));
-            put(QChar::lowSurrogate(c.value));
-        } else {
-            put(char16_t(c.value));
-        }
-    }
-    bytes.truncate(reinterpret_cast<char *>(out) - bytes.data());
-}
-
-// How a line of a UTF-16 file reads: a lone surrogate is U+FFFD.
-QString fromWtf8(QByteArrayView bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const uchar *end = p + bytes.size();
-    while (p < end) {
-        const CodePoint c = wtf8At(p, end);
-        p += c.length;
-        if (c.value >= 0x10000) {
-            text += QChar(QChar::highSurrogate(c.value));
-            text += QChar(QChar::lowSurrogate(c.value));
-        } else {
-            text += QChar(QChar::isSurrogate(c.value) ? char16_t(0xFFFD) : char16_t(c.value));
-        }
-    }
-    return text;
-}
-
-bool isAscii(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 struct Line {
     qsizetype begin; // first byte
     qsizetype end;   // one past the last byte, line break excluded
@@ -197,7 +46,7 @@ struct Line {
 
     QByteArrayView in(QByteArrayView text) const { return text.sliced(begin, end - begin); }
     // A line is UTF-8 when it is valid UTF-8 as a whole; otherwise it is Windows-1252.
-    bool isUtf8(QByteArrayView text) const { return in(text).isValidUtf8(); }
+    bool isUtf8(QByteArrayView text) const { return ini::isUtf8(in(text)); }
 };
 
 // The text of bytes within a line. In a UTF-16 file no line is Windows-1252: there a line that
