@@ -1,5 +1,6 @@
 #include "files/Utf8.h"
 #include "settings/IniDocument.h"
+#include "settings/ValueQuoting.h"
 #include "support/TestSupport.h"
 
 #include <QRandomGenerator>
@@ -267,8 +268,8 @@ void TestIniDocument::valueForms()
 {
     QFETCH(QString, value);
     QFETCH(QString, stored);
-    QCOMPARE(IniDocument::encodeValue(value), stored);
-    QCOMPARE(IniDocument::decodeValue(stored), value);
+    QCOMPARE(folionix::ini::encodeValue(value), stored);
+    QCOMPARE(folionix::ini::decodeValue(stored), value);
 }
 
 // Quoted values written by hand or by another program: escapes in either letter case are read,
@@ -288,7 +289,7 @@ void TestIniDocument::storedFormsWeNeverWrite()
 {
     QFETCH(QString, stored);
     QFETCH(QString, value);
-    QCOMPARE(IniDocument::decodeValue(stored), value);
+    QCOMPARE(folionix::ini::decodeValue(stored), value);
 }
 
 void TestIniDocument::noValueInjectsLines()

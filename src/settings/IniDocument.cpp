@@ -1,7 +1,7 @@
 #include "settings/IniDocument.h"
 
-#include "settings/HexDigit.h"
 #include "settings/TextEncodings.h"
+#include "settings/ValueQuoting.h"
 
 #include <array>
 #include <map>
@@ -9,6 +9,8 @@
 namespace folionix {
 
 using ini::appendUtf16;
+using ini::decodeValue;
+using ini::encodeValue;
 using ini::fromCp1252;
 using ini::fromWtf8;
 using ini::isAscii;
@@ -127,22 +129,6 @@ bool sameName(QByteArrayView text, const Line &line, Range name, QStringView wan
     if (isAscii(bytes))
         return QLatin1StringView(bytes).compare(wanted, Qt::CaseInsensitive) == 0;
     return QStringView(nameText(text, line, name, utf16)).compare(wanted, Qt::CaseInsensitive) == 0;
-}
-
-bool needsQuotes(QStringView value)
-{
-    if (value.isEmpty())
-        return false;
-    if (value.front() == u' ' || value.front() == u'\t' || value.back() == u' ' ||
-        value.back() == u'\t')
-        return true;
-    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
-        return true;
-    for (const QChar c : value) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -436,108 +422,6 @@ void IniDocument::setValues(QStringView sectionName, const KeyValues &values)
     for (auto edit = replacements.crbegin(); edit != replacements.crend(); ++edit)
         m_text.replace(edit->second.begin, edit->second.end - edit->second.begin,
                        edit->second.bytes);
-}
-
-QString IniDocument::encodeValue(QStringView value)
-{
-    if (!needsQuotes(value))
-        return value.toString();
-    QString out;
-    out.reserve(value.size() + 8);
-    out += u'"';
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'"':
-            out += QLatin1String("\\\"");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += u'"';
-    return out;
-}
-
-QString IniDocument::decodeValue(QStringView stored)
-{
-    if (stored.size() < 2 || stored.front() != u'"' || stored.back() != u'"')
-        return stored.toString();
-    const QStringView inner = stored.mid(1, stored.size() - 2);
-
-    // Length of the escape at i, or 0 when the backslash there starts none of ours.
-    auto escapeLength = [&](qsizetype i) -> qsizetype {
-        if (i + 1 >= inner.size())
-            return 0;
-        switch (inner[i + 1].unicode()) {
-        case u'\\':
-        case u'"':
-        case u'n':
-        case u'r':
-        case u't':
-            return 2;
-        case u'x':
-            return (i + 3 < inner.size() && hexDigitValue(inner[i + 2]) >= 0 &&
-                    hexDigitValue(inner[i + 3]) >= 0)
-                       ? 4
-                       : 0;
-        default:
-            return 0;
-        }
-    };
-    // We escape every backslash we write. A quoted value with a backslash that starts no escape
-    // was written by someone else (say, a quoted Windows path): only its quotes come off.
-    for (qsizetype i = 0; i < inner.size(); ++i) {
-        if (inner[i] == u'\\') {
-            const qsizetype length = escapeLength(i);
-            if (length == 0)
-                return inner.toString();
-            i += length - 1;
-        }
-    }
-
-    QString out;
-    out.reserve(inner.size());
-    for (qsizetype i = 0; i < inner.size(); ++i) {
-        if (inner[i] != u'\\') {
-            out += inner[i];
-            continue;
-        }
-        const QChar e = inner[i + 1];
-        switch (e.unicode()) {
-        case u'n':
-            out += u'\n';
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        case u't':
-            out += u'\t';
-            break;
-        case u'x':
-            out += QChar(hexDigitValue(inner[i + 2]) * 16 + hexDigitValue(inner[i + 3]));
-            i += 2;
-            break;
-        default:
-            out += e; // a backslash or a quote
-        }
-        ++i;
-    }
-    return out;
 }
 
 } // namespace folionix

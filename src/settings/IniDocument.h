@@ -42,10 +42,6 @@ public:
     using KeyValues = QList<std::pair<QString, QString>>;
     void setValues(QStringView section, const KeyValues &values);
 
-    // The stored form of a value and its inverse; exposed for the format tests.
-    static QString encodeValue(QStringView value);
-    static QString decodeValue(QStringView stored);
-
 private:
     // Where the first block of a section stands and its keys' values, by case-folded key (the
     // first of a name wins). Built for a section the first time it is asked for: the other
