@@ -1,135 +1,21 @@
 #include "settings/IniDocument.h"
 
+#include "settings/IniLines.h"
 #include "settings/TextEncodings.h"
 #include "settings/ValueQuoting.h"
 
-#include <array>
 #include <map>
 
 namespace folionix {
 
-using ini::appendUtf16;
-using ini::decodeValue;
-using ini::encodeValue;
-using ini::fromCp1252;
-using ini::fromWtf8;
-using ini::isAscii;
-using ini::wtf8FromUtf16;
+// The text layer's parts: encodings, lines, value quoting.
+using namespace ini;
 
 namespace {
 
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView Utf16LEMark("\xFF\xFE");
 constexpr QByteArrayView Utf16BEMark("\xFE\xFF");
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-struct Range {
-    qsizetype begin;
-    qsizetype end;
-};
-
-Range trimmed(QByteArrayView text, Range r)
-{
-    while (r.begin < r.end && isBlank(text[r.begin]))
-        ++r.begin;
-    while (r.end > r.begin && isBlank(text[r.end - 1]))
-        --r.end;
-    return r;
-}
-
-struct Line {
-    qsizetype begin; // first byte
-    qsizetype end;   // one past the last byte, line break excluded
-    qsizetype next;  // start of the following line (== end when there is no line break)
-
-    QByteArrayView in(QByteArrayView text) const { return text.sliced(begin, end - begin); }
-    // A line is UTF-8 when it is valid UTF-8 as a whole; otherwise it is Windows-1252.
-    bool isUtf8(QByteArrayView text) const { return ini::isUtf8(in(text)); }
-};
-
-// The text of bytes within a line. In a UTF-16 file no line is Windows-1252: there a line that
-// is not valid UTF-8 holds a lone surrogate.
-QString decodeText(QByteArrayView text, const Line &line, Range bytes, bool utf16)
-{
-    const QByteArrayView slice = text.sliced(bytes.begin, bytes.end - bytes.begin);
-    if (utf16)
-        return fromWtf8(slice);
-    return line.isUtf8(text) ? QString::fromUtf8(slice) : fromCp1252(slice);
-}
-
-Line lineAt(QByteArrayView text, qsizetype pos)
-{
-    const char *data = text.data();
-    const qsizetype size = text.size();
-    qsizetype i = pos;
-    while (i < size && data[i] != '\n' && data[i] != '\r')
-        ++i;
-    qsizetype next = i;
-    if (next < size)
-        next += (data[next] == '\r' && next + 1 < size && data[next + 1] == '\n') ? 2 : 1;
-    return {pos, i, next};
-}
-
-enum class LineKind { Other, Section, Key };
-
-struct ParsedLine {
-    LineKind kind = LineKind::Other;
-    Range name{0, 0};         // section or key name, trimmed
-    qsizetype valueBegin = 0; // first byte after "=" and its blanks
-};
-
-ParsedLine parseLine(QByteArrayView text, const Line &line)
-{
-    qsizetype i = line.begin;
-    while (i < line.end && isBlank(text[i]))
-        ++i;
-    if (i == line.end || text[i] == ';' || text[i] == '#')
-        return {};
-    const QByteArrayView content = text.sliced(0, line.end);
-    if (text[i] == '[') {
-        const qsizetype close = content.indexOf(']', i + 1);
-        const qsizetype stop = close < 0 ? line.end : close;
-        return {LineKind::Section, trimmed(text, {i + 1, stop}), 0};
-    }
-    const qsizetype eq = content.indexOf('=', i);
-    if (eq < 0)
-        return {};
-    qsizetype v = eq + 1;
-    while (v < line.end && isBlank(text[v]))
-        ++v;
-    return {LineKind::Key, trimmed(text, {i, eq}), v};
-}
-
-// Calls visit(line, parsed) for each line in order from the one at pos until it returns false;
-// returns where the line after the last one visited starts.
-template<typename Visit> qsizetype forEachLine(QByteArrayView text, qsizetype pos, Visit visit)
-{
-    while (pos < text.size()) {
-        const Line line = lineAt(text, pos);
-        pos = line.next;
-        if (!visit(line, parseLine(text, line)))
-            break;
-    }
-    return pos;
-}
-
-QString nameText(QByteArrayView text, const Line &line, Range name, bool utf16)
-{
-    const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
-    return isAscii(bytes) ? QString::fromLatin1(bytes) : decodeText(text, line, name, utf16);
-}
-
-bool sameName(QByteArrayView text, const Line &line, Range name, QStringView wanted, bool utf16)
-{
-    const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
-    if (isAscii(bytes))
-        return QLatin1StringView(bytes).compare(wanted, Qt::CaseInsensitive) == 0;
-    return QStringView(nameText(text, line, name, utf16)).compare(wanted, Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -156,7 +42,7 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
         doc.m_marks += Utf8Mark;
         view = view.sliced(Utf8Mark.size());
     }
-    // With room to spare for the lines a save adds, as above.
+    // With room to spare for the lines a save adds, which would otherwise move the whole text.
     doc.m_text.reserve(view.size() + 4096);
     doc.m_text.append(view);
     return doc;
