@@ -59,70 +59,6 @@ QByteArray IniDocument::toBytes() const
     return bytes + m_tail;
 }
 
-size_t IniDocument::AsciiKeys::hash(QByteArrayView name)
-{
-    // FNV-1a over the lower-case bytes.
-    quint64 h = 14695981039346656037ull;
-    for (const char c : name) {
-        h ^= quint8((c >= 'A' && c <= 'Z') ? c + 32 : c);
-        h *= 1099511628211ull;
-    }
-    return size_t(quint32(h ^ (h >> 32)));
-}
-
-qsizetype IniDocument::AsciiKeys::slotOf(QByteArrayView text, QByteArrayView name, size_t h) const
-{
-    const size_t mask = m_slots.size() - 1;
-    for (size_t slot = h & mask;; slot = (slot + 1) & mask) {
-        const Slot &probe = m_slots[slot];
-        if (probe.entry == 0)
-            return qsizetype(slot);
-        if (probe.hash != quint32(h))
-            continue;
-        const Entry &entry = m_entries[probe.entry - 1];
-        if (text.sliced(entry.nameBegin, entry.nameEnd - entry.nameBegin).compare(name, Qt::CaseInsensitive) == 0)
-            return qsizetype(slot);
-    }
-}
-
-void IniDocument::AsciiKeys::grow()
-{
-    std::vector<Slot> old(qMax<size_t>(64, m_slots.size() * 2));
-    old.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
-    for (const Slot &moving : old) {
-        if (moving.entry == 0)
-            continue;
-        size_t slot = moving.hash & mask;
-        while (m_slots[slot].entry != 0)
-            slot = (slot + 1) & mask;
-        m_slots[slot] = moving;
-    }
-}
-
-void IniDocument::AsciiKeys::add(QByteArrayView text, qsizetype nameBegin, qsizetype nameEnd,
-                                 const KeyRange &range)
-{
-    // Half full at most, so probes stay short.
-    if ((m_entries.size() + 1) * 2 > m_slots.size())
-        grow();
-    const QByteArrayView name = text.sliced(nameBegin, nameEnd - nameBegin);
-    const size_t h = hash(name);
-    Slot &slot = m_slots[size_t(slotOf(text, name, h))];
-    if (slot.entry != 0)
-        return;
-    m_entries.push_back({nameBegin, nameEnd, range});
-    slot = {quint32(m_entries.size()), quint32(h)};
-}
-
-const IniDocument::KeyRange *IniDocument::AsciiKeys::find(QByteArrayView text, QByteArrayView name) const
-{
-    if (m_slots.empty())
-        return nullptr;
-    const Slot &slot = m_slots[size_t(slotOf(text, name, hash(name)))];
-    return slot.entry == 0 ? nullptr : &m_entries[slot.entry - 1].range;
-}
-
 IniDocument::SectionIndex &IniDocument::section(QStringView name) const
 {
     const QString folded = name.toString().toCaseFolded();
@@ -174,42 +110,27 @@ void IniDocument::advance(SectionIndex &index, QStringView until) const
             return true;
         const QByteArrayView bytes = text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
         const KeyRange range{line.begin, parsed.valueBegin, line.end};
-        // The first key of a name wins.
         if (isAscii(bytes)) {
-            index.ascii.add(text, parsed.name.begin, parsed.name.end, range);
+            index.keys.addAscii(text, parsed.name.begin, parsed.name.end, range);
             return until.isEmpty() || !sameAsciiKey(bytes, until);
         }
         const bool utf16 = m_encoding != Encoding::EightBit;
         const QString name = nameText(text, line, parsed.name, utf16).toCaseFolded();
-        if (!index.other.contains(name))
-            index.other.insert(name, range);
+        index.keys.addFolded(name, range);
         return until.isEmpty() || name != until.toString().toCaseFolded();
     });
     if (index.cursor >= text.size())
         index.complete = true;
 }
 
-const IniDocument::KeyRange *IniDocument::find(SectionIndex &index, QStringView key) const
+const KeyRange *IniDocument::find(SectionIndex &index, QStringView key) const
 {
-    auto lookUp = [&]() -> const KeyRange * {
-        const KeyRange *found = nullptr;
-        const QByteArray latin = key.toLatin1();
-        if (isAscii(latin) && QString::fromLatin1(latin) == key)
-            found = index.ascii.find(m_text, latin);
-        // A name with other letters may fold to the same name; the earlier line wins.
-        if (!index.other.isEmpty()) {
-            const auto it = index.other.constFind(key.toString().toCaseFolded());
-            if (it != index.other.cend() && (!found || it->lineBegin < found->lineBegin))
-                found = &*it;
-        }
-        return found;
-    };
-    if (const KeyRange *found = lookUp())
+    if (const KeyRange *found = index.keys.find(m_text, key))
         return found;
     if (index.complete)
         return nullptr;
     advance(index, key);
-    return lookUp();
+    return index.keys.find(m_text, key);
 }
 
 std::optional<QString> IniDocument::value(QStringView sectionName, QStringView key) const
