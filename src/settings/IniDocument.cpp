@@ -72,13 +72,11 @@ IniDocument::SectionIndex &IniDocument::section(QStringView name) const
         const bool utf16 = m_encoding != Encoding::EightBit;
         if (parsed.kind != LineKind::Section || !sameName(text, line, parsed.name, name, utf16))
             return true;
-        index.found = true;
-        index.end = line.next; // new keys go right after the header at least
-        index.endBreak = line.end;
+        index.end = {true, line.next, line.end}; // new keys go right after the header at least
         index.cursor = line.next;
         return false;
     });
-    index.complete = !index.found;
+    index.complete = !index.end.found;
     return *m_sections.insert(folded, std::move(index));
 }
 
@@ -102,10 +100,8 @@ void IniDocument::advance(SectionIndex &index, QStringView until) const
             return false;
         }
         const Range content = trimmed(text, {line.begin, line.end});
-        if (content.begin < content.end) {
-            index.end = line.next;
-            index.endBreak = line.end;
-        }
+        if (content.begin < content.end)
+            index.end = {true, line.next, line.end};
         if (parsed.kind != LineKind::Key)
             return true;
         const QByteArrayView bytes = text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
@@ -160,75 +156,95 @@ void IniDocument::setValue(QStringView sectionName, QStringView key, QStringView
     setValues(sectionName, {{key.toString(), value.toString()}});
 }
 
+// A value replaced where it stands.
+struct IniDocument::Replacement {
+    qsizetype begin;
+    qsizetype end;
+    QByteArray bytes;
+};
+
+struct IniDocument::Edits {
+    // Values of keys that are there, by the line's first byte; a later value of a key wins.
+    std::map<qsizetype, Replacement> replacements;
+    // Keys that are not there become new lines, in the order first given, with the last value
+    // given.
+    QList<QString> newKeys; // case-folded
+    QHash<QString, QByteArray> newLines;
+
+    void addNewKey(const QString &key, QStringView value)
+    {
+        const QString folded = key.toCaseFolded();
+        if (!newLines.contains(folded))
+            newKeys.append(folded);
+        newLines.insert(folded, key.toUtf8() + '=' + encodeValue(value).toUtf8());
+    }
+};
+
 void IniDocument::setValues(QStringView sectionName, const KeyValues &values)
 {
     SectionIndex &index = section(sectionName);
     advance(index, {}); // where the section ends, and every key in it
-
-    // Values of keys that are there are replaced where they stand (by line; a later value of the
-    // same key wins); the others become new lines, in the order given.
-    struct Replacement {
-        qsizetype begin;
-        qsizetype end;
-        QByteArray bytes;
-    };
-    std::map<qsizetype, Replacement> replacements; // by the line's first byte
-    QList<QString> newKeys;
-    QHash<QString, QByteArray> newLines;
-    for (const auto &[key, value] : values) {
-        const QString folded = key.toCaseFolded();
-        const KeyRange *found = find(index, key);
-        if (!found) {
-            if (!newLines.contains(folded))
-                newKeys.append(folded);
-            newLines.insert(folded, key.toUtf8() + '=' + encodeValue(value).toUtf8());
-            continue;
-        }
-        // Every key is written at every save: a line that already reads as the value keeps its
-        // bytes, so that its encoding and someone else's quoting survive.
-        if (valueAt(*found) == value) {
-            replacements.erase(found->lineBegin);
-            continue;
-        }
-        const QByteArray stored = encodeValue(value).toUtf8();
-        // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8.
-        const QByteArrayView prefix =
-            QByteArrayView(m_text).sliced(found->lineBegin, found->valueBegin - found->lineBegin);
-        if (m_encoding != Encoding::EightBit || isAscii(prefix) ||
-            Line{found->lineBegin, found->valueEnd, 0}.isUtf8(m_text))
-            replacements[found->lineBegin] = {found->valueBegin, found->valueEnd, stored};
-        else
-            replacements[found->lineBegin] = {found->lineBegin, found->valueEnd,
-                                              fromCp1252(prefix).toUtf8() + stored};
-    }
-
-    // From the end of the file backwards, so that no edit moves the places of those to come.
-    const bool found = index.found;
-    const qsizetype end = index.end;
-    const qsizetype endBreak = index.endBreak;
+    const Edits edits = plannedEdits(index, values);
+    const SectionEnd end = index.end;
     m_sections.clear(); // the index goes with the text it describes
-    if (!newKeys.isEmpty()) {
-        const QByteArray eol = lineBreak();
-        // A new line ends like the line before it, so a lone CR never meets a following LF and
-        // turns two lines into one.
-        const QByteArray before = found ? m_text.sliced(endBreak, end - endBreak) : QByteArray();
-        const QByteArray separator = before.isEmpty() ? eol : before;
-        QByteArray block;
-        for (const QString &key : newKeys)
-            block += newLines.value(key) + separator;
-        if (found && before.isEmpty()) {
-            m_text.insert(end, eol + block);
-        } else if (found) {
-            m_text.insert(end, block);
-        } else {
-            if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
-                m_text += eol;
-            m_text += '[' + sectionName.toUtf8() + ']' + eol + block;
-        }
-    }
-    for (auto edit = replacements.crbegin(); edit != replacements.crend(); ++edit)
+    // From the end of the file backwards, so that no edit moves the places of those to come:
+    // new keys go below every line of their section.
+    if (!edits.newKeys.isEmpty())
+        insertNewKeys(sectionName, end, edits);
+    for (auto edit = edits.replacements.crbegin(); edit != edits.replacements.crend(); ++edit)
         m_text.replace(edit->second.begin, edit->second.end - edit->second.begin,
                        edit->second.bytes);
+}
+
+IniDocument::Edits IniDocument::plannedEdits(SectionIndex &index, const KeyValues &values) const
+{
+    Edits edits;
+    for (const auto &[key, value] : values) {
+        const KeyRange *found = find(index, key);
+        // Every key is written at every save: a line that already reads as the value keeps its
+        // bytes, so that its encoding and someone else's quoting survive.
+        if (!found)
+            edits.addNewKey(key, value);
+        else if (valueAt(*found) == value)
+            edits.replacements.erase(found->lineBegin);
+        else
+            edits.replacements.insert_or_assign(found->lineBegin, replacement(*found, value));
+    }
+    return edits;
+}
+
+IniDocument::Replacement IniDocument::replacement(const KeyRange &key, QStringView value) const
+{
+    const QByteArray stored = encodeValue(value).toUtf8();
+    // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8.
+    const QByteArrayView prefix =
+        QByteArrayView(m_text).sliced(key.lineBegin, key.valueBegin - key.lineBegin);
+    if (m_encoding != Encoding::EightBit || isAscii(prefix) ||
+        Line{key.lineBegin, key.valueEnd, 0}.isUtf8(m_text))
+        return {key.valueBegin, key.valueEnd, stored};
+    return {key.lineBegin, key.valueEnd, fromCp1252(prefix).toUtf8() + stored};
+}
+
+void IniDocument::insertNewKeys(QStringView sectionName, const SectionEnd &end, const Edits &edits)
+{
+    const QByteArray eol = lineBreak();
+    // A new line ends like the line before it, so a lone CR never meets a following LF and turns
+    // two lines into one.
+    const QByteArray before =
+        end.found ? m_text.sliced(end.lineEnd, end.at - end.lineEnd) : QByteArray();
+    const QByteArray separator = before.isEmpty() ? eol : before;
+    QByteArray block;
+    for (const QString &key : edits.newKeys)
+        block += edits.newLines.value(key) + separator;
+    if (end.found && before.isEmpty()) {
+        m_text.insert(end.at, eol + block); // after the file's last line, which has no break
+    } else if (end.found) {
+        m_text.insert(end.at, block);
+    } else {
+        if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
+            m_text += eol;
+        m_text += '[' + sectionName.toUtf8() + ']' + eol + block;
+    }
 }
 
 } // namespace folionix

@@ -48,12 +48,16 @@ private:
     // indexed in file order until the one asked for turns up, so the usual file, whose own keys
     // come first, is hardly scanned at all. The other sections of a large file cost one pass over
     // their lines and nothing kept. Only the first block of a section's name counts.
+    // Where a section's last non-blank line ends: new keys go after it.
+    struct SectionEnd {
+        bool found = false;     // the section is in the text
+        qsizetype at = -1;      // after that line and its line break
+        qsizetype lineEnd = -1; // where that line's own line break starts
+    };
     struct SectionIndex {
-        bool found = false;
-        qsizetype end = -1;      // insertion point after the section's last non-blank line
-        qsizetype endBreak = -1; // where that line's own line break starts
-        qsizetype cursor = -1;   // the next line to index
-        bool complete = false;   // every line of the section is indexed
+        SectionEnd end;
+        qsizetype cursor = -1; // the next line to index
+        bool complete = false; // every line of the section is indexed
         ini::KeyIndex keys;
     };
     SectionIndex &section(QStringView name) const;
@@ -62,6 +66,14 @@ private:
     const ini::KeyRange *find(SectionIndex &index, QStringView key) const;
     QString valueAt(const ini::KeyRange &range) const;
     QByteArray lineBreak() const;
+
+    // The steps of a write (IniDocument.cpp): what changes, worked out before any byte moves;
+    // the new keys; the values replaced.
+    struct Replacement;
+    struct Edits;
+    Edits plannedEdits(SectionIndex &index, const KeyValues &values) const;
+    Replacement replacement(const ini::KeyRange &key, QStringView value) const;
+    void insertNewKeys(QStringView sectionName, const SectionEnd &end, const Edits &edits);
 
     enum class Encoding { EightBit, Utf16LE, Utf16BE };
     Encoding m_encoding = Encoding::EightBit;
