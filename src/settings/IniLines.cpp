@@ -2,28 +2,6 @@
 
 namespace folionix::ini {
 
-Range trimmed(QByteArrayView text, Range r)
-{
-    while (r.begin < r.end && isBlank(text[r.begin]))
-        ++r.begin;
-    while (r.end > r.begin && isBlank(text[r.end - 1]))
-        --r.end;
-    return r;
-}
-
-Line lineAt(QByteArrayView text, qsizetype pos)
-{
-    const char *data = text.data();
-    const qsizetype size = text.size();
-    qsizetype i = pos;
-    while (i < size && data[i] != '\n' && data[i] != '\r')
-        ++i;
-    qsizetype next = i;
-    if (next < size)
-        next += (data[next] == '\r' && next + 1 < size && data[next + 1] == '\n') ? 2 : 1;
-    return {pos, i, next};
-}
-
 ParsedLine parseLine(QByteArrayView text, const Line &line)
 {
     qsizetype i = line.begin;

@@ -24,7 +24,14 @@ struct Range {
 };
 
 // The range without the blanks at either end.
-Range trimmed(QByteArrayView text, Range r);
+inline Range trimmed(QByteArrayView text, Range r)
+{
+    while (r.begin < r.end && isBlank(text[r.begin]))
+        ++r.begin;
+    while (r.end > r.begin && isBlank(text[r.end - 1]))
+        --r.end;
+    return r;
+}
 
 struct Line {
     qsizetype begin; // first byte
@@ -36,8 +43,20 @@ struct Line {
     bool isUtf8(QByteArrayView text) const { return ini::isUtf8(in(text)); }
 };
 
-// The line that starts at pos.
-Line lineAt(QByteArrayView text, qsizetype pos);
+// The line that starts at pos. Inline, as trimmed() above: they run on every line of a section
+// as it is indexed.
+inline Line lineAt(QByteArrayView text, qsizetype pos)
+{
+    const char *data = text.data();
+    const qsizetype size = text.size();
+    qsizetype i = pos;
+    while (i < size && data[i] != '\n' && data[i] != '\r')
+        ++i;
+    qsizetype next = i;
+    if (next < size)
+        next += (data[next] == '\r' && next + 1 < size && data[next + 1] == '\n') ? 2 : 1;
+    return {pos, i, next};
+}
 
 enum class LineKind { Other, Section, Key };
 

@@ -12,15 +12,6 @@ bool isUtf8(QByteArrayView bytes)
     return bytes.isValidUtf8();
 }
 
-bool isAscii(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 namespace {
 
 // Windows-1252 bytes 0x80..0x9F; the five undefined ones map to the C1 controls.

@@ -12,7 +12,17 @@ namespace folionix::ini {
 
 // Whether the bytes are valid UTF-8, by the rule of files::utf8CharAt.
 bool isUtf8(QByteArrayView bytes);
-bool isAscii(QByteArrayView bytes);
+
+// Inline: it runs on every key name of a section as it is indexed.
+inline bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Windows-1252; the five bytes it leaves undefined read as the C1 controls.
 QString fromCp1252(QByteArrayView bytes);
 
