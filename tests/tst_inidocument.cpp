@@ -1,4 +1,6 @@
+#include "files/Utf8.h"
 #include "settings/IniDocument.h"
+#include "settings/ValueQuoting.h"
 #include "support/FileSupport.h"
 
 #include <QRandomGenerator>
@@ -24,8 +26,12 @@ private Q_SLOTS:
     void severalKeysInOneWrite();
     void valueForms_data();
     void valueForms();
+    void storedFormsWeNeverWrite_data();
+    void storedFormsWeNeverWrite();
     void noValueInjectsLines();
     void arbitraryBytesRoundTrip();
+    void utf8Rule_data();
+    void utf8Rule();
 };
 
 void TestIniDocument::readRules_data()
@@ -262,8 +268,28 @@ void TestIniDocument::valueForms()
 {
     QFETCH(QString, value);
     QFETCH(QString, stored);
-    QCOMPARE(IniDocument::encodeValue(value), stored);
-    QCOMPARE(IniDocument::decodeValue(stored), value);
+    QCOMPARE(folionix::ini::encodeValue(value), stored);
+    QCOMPARE(folionix::ini::decodeValue(stored), value);
+}
+
+// Quoted values written by hand or by another program: escapes in either letter case are read,
+// and a value with a backslash that starts none of them loses only its quotes.
+void TestIniDocument::storedFormsWeNeverWrite_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("hex digits in upper case") << "\"a\\x4A\\x7F\"" << "aJ\x7F";
+    QTest::newRow("a hex escape cut short") << "\"a\\x4\"" << "a\\x4";
+    QTest::newRow("a hex escape without hex digits") << "\"\\xG0\\n\"" << "\\xG0\\n";
+    QTest::newRow("a backslash before the closing quote") << "\"a\\\"" << "a\\";
+}
+
+void TestIniDocument::storedFormsWeNeverWrite()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, value);
+    QCOMPARE(folionix::ini::decodeValue(stored), value);
 }
 
 void TestIniDocument::noValueInjectsLines()
@@ -296,6 +322,48 @@ void TestIniDocument::arbitraryBytesRoundTrip()
         QCOMPARE(reread.value(u"Sec", u"Key"), value);
         QCOMPARE(reread.toBytes(), written);
     }
+}
+
+// Where a UTF-8 character is valid: each side of every limit of the rule. A settings line of
+// those bytes reads as that character when it is valid and as Windows-1252 otherwise.
+void TestIniDocument::utf8Rule_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("length"); // 0: no character starts there
+    QTest::addColumn<uint>("code");
+    QTest::addColumn<QString>("asLine");
+
+    QTest::newRow("two bytes, the smallest") << QByteArray("\xC2\x80") << 2 << 0x80u << QString(QChar(0x80));
+    QTest::newRow("two bytes, overlong") << QByteArray("\xC1\xBF") << 0 << 0u << QString::fromUtf16(u"\u00C1\u00BF");
+    QTest::newRow("three bytes, the smallest") << QByteArray("\xE0\xA0\x80") << 3 << 0x800u << QString(QChar(0x800));
+    QTest::newRow("three bytes, overlong") << QByteArray("\xE0\x9F\xBF") << 0 << 0u << QString::fromUtf16(u"\u00E0\u0178\u00BF");
+    QTest::newRow("the last before the surrogates") << QByteArray("\xED\x9F\xBF") << 3 << 0xD7FFu << QString(QChar(0xD7FF));
+    QTest::newRow("the first surrogate") << QByteArray("\xED\xA0\x80") << 0 << 0u << QString::fromUtf16(u"\u00ED\u00A0\u20AC");
+    QTest::newRow("the last surrogate") << QByteArray("\xED\xBF\xBF") << 0 << 0u << QString::fromUtf16(u"\u00ED\u00BF\u00BF");
+    QTest::newRow("the first after the surrogates") << QByteArray("\xEE\x80\x80") << 3 << 0xE000u << QString(QChar(0xE000));
+    QTest::newRow("four bytes, the smallest") << QByteArray("\xF0\x90\x80\x80") << 4 << 0x10000u << QString::fromUtf16(u"\U00010000");
+    QTest::newRow("four bytes, overlong") << QByteArray("\xF0\x8F\xBF\xBF") << 0 << 0u << QString::fromUtf16(u"\u00F0\u008F\u00BF\u00BF");
+    QTest::newRow("U+10FFFF") << QByteArray("\xF4\x8F\xBF\xBF") << 4 << 0x10FFFFu << QString::fromUtf16(u"\U0010FFFF");
+    QTest::newRow("U+110000") << QByteArray("\xF4\x90\x80\x80") << 0 << 0u << QString::fromUtf16(u"\u00F4\u0090\u20AC\u20AC");
+    QTest::newRow("a lead byte of five") << QByteArray("\xF9\x80\x80\x80") << 0 << 0u << QString::fromUtf16(u"\u00F9\u20AC\u20AC\u20AC");
+    QTest::newRow("a byte that continues nothing") << QByteArray("\xC3" "A") << 0 << 0u << QString::fromUtf16(u"\u00C3A");
+    QTest::newRow("cut short by the end") << QByteArray("\xE2\x82") << 0 << 0u << QString::fromUtf16(u"\u00E2\u201A");
+}
+
+void TestIniDocument::utf8Rule()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, length);
+    QFETCH(uint, code);
+    QFETCH(QString, asLine);
+    // Past the end lies a byte that would continue the sequence: the end must stop it.
+    const QByteArray padded = bytes + '\x80';
+    const auto c = folionix::files::utf8CharAt(QByteArrayView(padded).first(bytes.size()), 0);
+    QCOMPARE(c ? c->length : 0, length);
+    if (c)
+        QCOMPARE(uint(c->code), code);
+    const IniDocument doc = IniDocument::fromBytes("[S]\nA=" + bytes + "\n");
+    QCOMPARE(doc.value(u"S", u"A"), asLine);
 }
 
 QTEST_GUILESS_MAIN(TestIniDocument)

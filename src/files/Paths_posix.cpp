@@ -1,5 +1,7 @@
 #include "files/Paths.h"
 
+#include "files/Utf8.h"
+
 #include <QFile>
 #include <QList>
 
@@ -17,37 +19,6 @@ namespace {
 
 constexpr char16_t EscapeBase = 0xDC00; // + the byte, for bytes 0x80..0xFF
 
-// The length of the valid UTF-8 character at i, or 0 when the byte there starts none (an
-// overlong form, a surrogate or a value above U+10FFFF counts as none).
-int utf8Length(const unsigned char *s, qsizetype i, qsizetype n, char32_t *code)
-{
-    const unsigned char lead = s[i];
-    int length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if (lead < 0x80)
-        return *code = lead, 1;
-    if ((lead & 0xE0) == 0xC0)
-        length = 2, value = lead & 0x1F, least = 0x80;
-    else if ((lead & 0xF0) == 0xE0)
-        length = 3, value = lead & 0x0F, least = 0x800;
-    else if ((lead & 0xF8) == 0xF0)
-        length = 4, value = lead & 0x07, least = 0x10000;
-    else
-        return 0;
-    if (i + length > n)
-        return 0;
-    for (int k = 1; k < length; ++k) {
-        if ((s[i + k] & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (s[i + k] & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    *code = value;
-    return length;
-}
-
 } // namespace
 
 QString decodePath(const QByteArray &native)
@@ -56,21 +27,18 @@ QString decodePath(const QByteArray &native)
         return QString::fromUtf8(native);
     QString out;
     out.reserve(native.size());
-    const auto *s = reinterpret_cast<const unsigned char *>(native.constData());
-    const qsizetype n = native.size();
-    for (qsizetype i = 0; i < n;) {
-        char32_t code = 0;
-        const int length = utf8Length(s, i, n, &code);
-        if (length == 0) {
-            out += QChar(char16_t(EscapeBase + s[i]));
+    for (qsizetype i = 0; i < native.size();) {
+        const std::optional<Utf8Char> c = utf8CharAt(native, i);
+        if (!c) {
+            out += QChar(char16_t(EscapeBase + static_cast<unsigned char>(native[i])));
             ++i;
             continue;
         }
-        if (code >= 0x10000)
-            out += QChar(QChar::highSurrogate(code)), out += QChar(QChar::lowSurrogate(code));
+        if (c->code >= 0x10000)
+            out += QChar(QChar::highSurrogate(c->code)), out += QChar(QChar::lowSurrogate(c->code));
         else
-            out += QChar(char16_t(code));
-        i += length;
+            out += QChar(char16_t(c->code));
+        i += c->length;
     }
     return out;
 }

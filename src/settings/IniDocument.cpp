@@ -1,300 +1,21 @@
 #include "settings/IniDocument.h"
 
-#include "settings/HexDigit.h"
+#include "settings/IniLines.h"
+#include "settings/TextEncodings.h"
+#include "settings/ValueQuoting.h"
 
-#include <array>
 #include <map>
 
 namespace folionix {
+
+// The text layer's parts: encodings, lines, value quoting.
+using namespace ini;
 
 namespace {
 
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView Utf16LEMark("\xFF\xFE");
 constexpr QByteArrayView Utf16BEMark("\xFE\xFF");
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-struct Range {
-    qsizetype begin;
-    qsizetype end;
-};
-
-Range trimmed(QByteArrayView text, Range r)
-{
-    while (r.begin < r.end && isBlank(text[r.begin]))
-        ++r.begin;
-    while (r.end > r.begin && isBlank(text[r.end - 1]))
-        --r.end;
-    return r;
-}
-
-// Windows-1252 bytes 0x80..0x9F; the five undefined ones map to the C1 controls.
-constexpr std::array<char16_t, 32> Cp1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString fromCp1252(QByteArrayView bytes)
-{
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        *out++ = (b >= 0x80 && b < 0xA0) ? Cp1252High[b - 0x80] : char16_t(b);
-    }
-    return text;
-}
-
-// A UTF-16 file is held as generalized UTF-8 ("WTF-8"): a lone surrogate, which UTF-8 cannot
-// carry, takes the three bytes its code point would, so every unit goes back as it came.
-struct CodePoint {
-    char32_t value;
-    int length;
-};
-
-// The code point that starts at p, a surrogate included. The text is always well formed; a
-// byte that starts nothing still reads as U+FFFD, one byte long, rather than overrun.
-CodePoint wtf8At(const uchar *p, const uchar *end)
-{
-    const uchar lead = *p;
-    if (lead < 0x80)
-        return {lead, 1};
-    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || end - p < length)
-        return {0xFFFD, 1};
-    char32_t value = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((p[i] & 0xC0) != 0x80)
-            return {0xFFFD, 1};
-        value = value << 6 | (p[i] & 0x3F);
-    }
-    constexpr std::array<char32_t, 5> least = {0, 0, 0x80, 0x800, 0x10000};
-    if (value < least[size_t(length)] || value > 0x10FFFF)
-        return {0xFFFD, 1};
-    return {value, length};
-}
-
-QByteArray wtf8FromUtf16(QByteArrayView bytes, bool bigEndian)
-{
-    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
-    const qsizetype units = bytes.size() / 2;
-    auto unitAt = [&](qsizetype i) -> char32_t {
-        return bigEndian ? char32_t(data[2 * i] << 8 | data[2 * i + 1])
-                         : char32_t(data[2 * i + 1] << 8 | data[2 * i]);
-    };
-    auto pairAt = [&](qsizetype i) {
-        return QChar::isHighSurrogate(unitAt(i)) && i + 1 < units &&
-               QChar::isLowSurrogate(unitAt(i + 1));
-    };
-    // Measured first, so that a file of 64 MiB is not copied while it grows.
-    qsizetype size = 0;
-    for (qsizetype i = 0; i < units; ++i) {
-        const char32_t unit = unitAt(i);
-        if (pairAt(i)) {
-            size += 4;
-            ++i;
-        } else {
-            size += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
-        }
-    }
-    // Room to spare for the lines a save adds, which would otherwise move the whole text.
-    QByteArray text;
-    text.reserve(size + 4096);
-    text.resize(size);
-    auto *out = reinterpret_cast<uchar *>(text.data());
-    for (qsizetype i = 0; i < units; ++i) {
-        char32_t c = unitAt(i);
-        if (pairAt(i)) {
-            c = QChar::surrogateToUcs4(char16_t(c), char16_t(unitAt(i + 1)));
-            ++i;
-        }
-        if (c < 0x80) {
-            *out++ = uchar(c);
-        } else if (c < 0x800) {
-            *out++ = uchar(0xC0 | c >> 6);
-            *out++ = uchar(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            *out++ = uchar(0xE0 | c >> 12);
-            *out++ = uchar(0x80 | (c >> 6 & 0x3F));
-            *out++ = uchar(0x80 | (c & 0x3F));
-        } else {
-            *out++ = uchar(0xF0 | c >> 18);
-            *out++ = uchar(0x80 | (c >> 12 & 0x3F));
-            *out++ = uchar(0x80 | (c >> 6 & 0x3F));
-            *out++ = uchar(0x80 | (c & 0x3F));
-        }
-    }
-    return text;
-}
-
-void appendUtf16(QByteArray &bytes, QByteArrayView text, bool bigEndian)
-{
-    // No code point takes more bytes in UTF-16 than in UTF-8, and an ASCII file (the usual one)
-    // takes exactly twice as many.
-    const qsizetype start = bytes.size();
-    bytes.resize(start + 2 * text.size());
-    auto *out = reinterpret_cast<uchar *>(bytes.data()) + start;
-    auto put = [&](char16_t unit) {
-        *out++ = uchar(bigEndian ? unit >> 8 : unit);
-        *out++ = uchar(bigEndian ? unit : unit >> 8);
-    };
-    const auto *p = reinterpret_cast<const uchar *>(text.data());
-    const uchar *end = p + text.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            put(*p++);
-            continue;
-        }
-        const CodePoint c = wtf8At(p, end);
-        p += c.length;
-        if (c.value >= 0x10000) {
-            put(QChar::highSurrogate(c.value));
-            put(QChar::lowSurrogate(c.value));
-        } else {
-            put(char16_t(c.value));
-        }
-    }
-    bytes.truncate(reinterpret_cast<char *>(out) - bytes.data());
-}
-
-// How a line of a UTF-16 file reads: a lone surrogate is U+FFFD.
-QString fromWtf8(QByteArrayView bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    const auto *p = reinterpret_cast<const uchar *>(bytes.data());
-    const uchar *end = p + bytes.size();
-    while (p < end) {
-        const CodePoint c = wtf8At(p, end);
-        p += c.length;
-        if (c.value >= 0x10000) {
-            text += QChar(QChar::highSurrogate(c.value));
-            text += QChar(QChar::lowSurrogate(c.value));
-        } else {
-            text += QChar(QChar::isSurrogate(c.value) ? char16_t(0xFFFD) : char16_t(c.value));
-        }
-    }
-    return text;
-}
-
-bool isAscii(QByteArrayView bytes)
-{
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-struct Line {
-    qsizetype begin; // first byte
-    qsizetype end;   // one past the last byte, line break excluded
-    qsizetype next;  // start of the following line (== end when there is no line break)
-
-    QByteArrayView in(QByteArrayView text) const { return text.sliced(begin, end - begin); }
-    // A line is UTF-8 when it is valid UTF-8 as a whole; otherwise it is Windows-1252.
-    bool isUtf8(QByteArrayView text) const { return in(text).isValidUtf8(); }
-};
-
-// The text of bytes within a line. In a UTF-16 file no line is Windows-1252: there a line that
-// is not valid UTF-8 holds a lone surrogate.
-QString decodeText(QByteArrayView text, const Line &line, Range bytes, bool utf16)
-{
-    const QByteArrayView slice = text.sliced(bytes.begin, bytes.end - bytes.begin);
-    if (utf16)
-        return fromWtf8(slice);
-    return line.isUtf8(text) ? QString::fromUtf8(slice) : fromCp1252(slice);
-}
-
-Line lineAt(QByteArrayView text, qsizetype pos)
-{
-    const char *data = text.data();
-    const qsizetype size = text.size();
-    qsizetype i = pos;
-    while (i < size && data[i] != '\n' && data[i] != '\r')
-        ++i;
-    qsizetype next = i;
-    if (next < size)
-        next += (data[next] == '\r' && next + 1 < size && data[next + 1] == '\n') ? 2 : 1;
-    return {pos, i, next};
-}
-
-enum class LineKind { Other, Section, Key };
-
-struct ParsedLine {
-    LineKind kind = LineKind::Other;
-    Range name{0, 0};         // section or key name, trimmed
-    qsizetype valueBegin = 0; // first byte after "=" and its blanks
-};
-
-ParsedLine parseLine(QByteArrayView text, const Line &line)
-{
-    qsizetype i = line.begin;
-    while (i < line.end && isBlank(text[i]))
-        ++i;
-    if (i == line.end || text[i] == ';' || text[i] == '#')
-        return {};
-    const QByteArrayView content = text.sliced(0, line.end);
-    if (text[i] == '[') {
-        const qsizetype close = content.indexOf(']', i + 1);
-        const qsizetype stop = close < 0 ? line.end : close;
-        return {LineKind::Section, trimmed(text, {i + 1, stop}), 0};
-    }
-    const qsizetype eq = content.indexOf('=', i);
-    if (eq < 0)
-        return {};
-    qsizetype v = eq + 1;
-    while (v < line.end && isBlank(text[v]))
-        ++v;
-    return {LineKind::Key, trimmed(text, {i, eq}), v};
-}
-
-// Calls visit(line, parsed) for each line in order from the one at pos until it returns false;
-// returns where the line after the last one visited starts.
-template<typename Visit> qsizetype forEachLine(QByteArrayView text, qsizetype pos, Visit visit)
-{
-    while (pos < text.size()) {
-        const Line line = lineAt(text, pos);
-        pos = line.next;
-        if (!visit(line, parseLine(text, line)))
-            break;
-    }
-    return pos;
-}
-
-QString nameText(QByteArrayView text, const Line &line, Range name, bool utf16)
-{
-    const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
-    return isAscii(bytes) ? QString::fromLatin1(bytes) : decodeText(text, line, name, utf16);
-}
-
-bool sameName(QByteArrayView text, const Line &line, Range name, QStringView wanted, bool utf16)
-{
-    const QByteArrayView bytes = text.sliced(name.begin, name.end - name.begin);
-    if (isAscii(bytes))
-        return QLatin1StringView(bytes).compare(wanted, Qt::CaseInsensitive) == 0;
-    return QStringView(nameText(text, line, name, utf16)).compare(wanted, Qt::CaseInsensitive) == 0;
-}
-
-bool needsQuotes(QStringView value)
-{
-    if (value.isEmpty())
-        return false;
-    if (value.front() == u' ' || value.front() == u'\t' || value.back() == u' ' ||
-        value.back() == u'\t')
-        return true;
-    if (value.size() >= 2 && value.front() == u'"' && value.back() == u'"')
-        return true;
-    for (const QChar c : value) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -321,7 +42,7 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
         doc.m_marks += Utf8Mark;
         view = view.sliced(Utf8Mark.size());
     }
-    // With room to spare for the lines a save adds, as above.
+    // With room to spare for the lines a save adds, which would otherwise move the whole text.
     doc.m_text.reserve(view.size() + 4096);
     doc.m_text.append(view);
     return doc;
@@ -338,70 +59,6 @@ QByteArray IniDocument::toBytes() const
     return bytes + m_tail;
 }
 
-size_t IniDocument::AsciiKeys::hash(QByteArrayView name)
-{
-    // FNV-1a over the lower-case bytes.
-    quint64 h = 14695981039346656037ull;
-    for (const char c : name) {
-        h ^= quint8((c >= 'A' && c <= 'Z') ? c + 32 : c);
-        h *= 1099511628211ull;
-    }
-    return size_t(quint32(h ^ (h >> 32)));
-}
-
-qsizetype IniDocument::AsciiKeys::slotOf(QByteArrayView text, QByteArrayView name, size_t h) const
-{
-    const size_t mask = m_slots.size() - 1;
-    for (size_t slot = h & mask;; slot = (slot + 1) & mask) {
-        const Slot &probe = m_slots[slot];
-        if (probe.entry == 0)
-            return qsizetype(slot);
-        if (probe.hash != quint32(h))
-            continue;
-        const Entry &entry = m_entries[probe.entry - 1];
-        if (text.sliced(entry.nameBegin, entry.nameEnd - entry.nameBegin).compare(name, Qt::CaseInsensitive) == 0)
-            return qsizetype(slot);
-    }
-}
-
-void IniDocument::AsciiKeys::grow()
-{
-    std::vector<Slot> old(qMax<size_t>(64, m_slots.size() * 2));
-    old.swap(m_slots);
-    const size_t mask = m_slots.size() - 1;
-    for (const Slot &moving : old) {
-        if (moving.entry == 0)
-            continue;
-        size_t slot = moving.hash & mask;
-        while (m_slots[slot].entry != 0)
-            slot = (slot + 1) & mask;
-        m_slots[slot] = moving;
-    }
-}
-
-void IniDocument::AsciiKeys::add(QByteArrayView text, qsizetype nameBegin, qsizetype nameEnd,
-                                 const KeyRange &range)
-{
-    // Half full at most, so probes stay short.
-    if ((m_entries.size() + 1) * 2 > m_slots.size())
-        grow();
-    const QByteArrayView name = text.sliced(nameBegin, nameEnd - nameBegin);
-    const size_t h = hash(name);
-    Slot &slot = m_slots[size_t(slotOf(text, name, h))];
-    if (slot.entry != 0)
-        return;
-    m_entries.push_back({nameBegin, nameEnd, range});
-    slot = {quint32(m_entries.size()), quint32(h)};
-}
-
-const IniDocument::KeyRange *IniDocument::AsciiKeys::find(QByteArrayView text, QByteArrayView name) const
-{
-    if (m_slots.empty())
-        return nullptr;
-    const Slot &slot = m_slots[size_t(slotOf(text, name, hash(name)))];
-    return slot.entry == 0 ? nullptr : &m_entries[slot.entry - 1].range;
-}
-
 IniDocument::SectionIndex &IniDocument::section(QStringView name) const
 {
     const QString folded = name.toString().toCaseFolded();
@@ -415,13 +72,11 @@ IniDocument::SectionIndex &IniDocument::section(QStringView name) const
         const bool utf16 = m_encoding != Encoding::EightBit;
         if (parsed.kind != LineKind::Section || !sameName(text, line, parsed.name, name, utf16))
             return true;
-        index.found = true;
-        index.end = line.next; // new keys go right after the header at least
-        index.endBreak = line.end;
+        index.end = {true, line.next, line.end}; // new keys go right after the header at least
         index.cursor = line.next;
         return false;
     });
-    index.complete = !index.found;
+    index.complete = !index.end.found;
     return *m_sections.insert(folded, std::move(index));
 }
 
@@ -445,50 +100,33 @@ void IniDocument::advance(SectionIndex &index, QStringView until) const
             return false;
         }
         const Range content = trimmed(text, {line.begin, line.end});
-        if (content.begin < content.end) {
-            index.end = line.next;
-            index.endBreak = line.end;
-        }
+        if (content.begin < content.end)
+            index.end = {true, line.next, line.end};
         if (parsed.kind != LineKind::Key)
             return true;
         const QByteArrayView bytes = text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
         const KeyRange range{line.begin, parsed.valueBegin, line.end};
-        // The first key of a name wins.
         if (isAscii(bytes)) {
-            index.ascii.add(text, parsed.name.begin, parsed.name.end, range);
+            index.keys.addAscii(text, parsed.name.begin, parsed.name.end, range);
             return until.isEmpty() || !sameAsciiKey(bytes, until);
         }
         const bool utf16 = m_encoding != Encoding::EightBit;
         const QString name = nameText(text, line, parsed.name, utf16).toCaseFolded();
-        if (!index.other.contains(name))
-            index.other.insert(name, range);
+        index.keys.addFolded(name, range);
         return until.isEmpty() || name != until.toString().toCaseFolded();
     });
     if (index.cursor >= text.size())
         index.complete = true;
 }
 
-const IniDocument::KeyRange *IniDocument::find(SectionIndex &index, QStringView key) const
+const KeyRange *IniDocument::find(SectionIndex &index, QStringView key) const
 {
-    auto lookUp = [&]() -> const KeyRange * {
-        const KeyRange *found = nullptr;
-        const QByteArray latin = key.toLatin1();
-        if (isAscii(latin) && QString::fromLatin1(latin) == key)
-            found = index.ascii.find(m_text, latin);
-        // A name with other letters may fold to the same name; the earlier line wins.
-        if (!index.other.isEmpty()) {
-            const auto it = index.other.constFind(key.toString().toCaseFolded());
-            if (it != index.other.cend() && (!found || it->lineBegin < found->lineBegin))
-                found = &*it;
-        }
-        return found;
-    };
-    if (const KeyRange *found = lookUp())
+    if (const KeyRange *found = index.keys.find(m_text, key))
         return found;
     if (index.complete)
         return nullptr;
     advance(index, key);
-    return lookUp();
+    return index.keys.find(m_text, key);
 }
 
 std::optional<QString> IniDocument::value(QStringView sectionName, QStringView key) const
@@ -518,177 +156,95 @@ void IniDocument::setValue(QStringView sectionName, QStringView key, QStringView
     setValues(sectionName, {{key.toString(), value.toString()}});
 }
 
+// A value replaced where it stands.
+struct IniDocument::Replacement {
+    qsizetype begin;
+    qsizetype end;
+    QByteArray bytes;
+};
+
+struct IniDocument::Edits {
+    // Values of keys that are there, by the line's first byte; a later value of a key wins.
+    std::map<qsizetype, Replacement> replacements;
+    // Keys that are not there become new lines, in the order first given, with the last value
+    // given.
+    QList<QString> newKeys; // case-folded
+    QHash<QString, QByteArray> newLines;
+
+    void addNewKey(const QString &key, QStringView value)
+    {
+        const QString folded = key.toCaseFolded();
+        if (!newLines.contains(folded))
+            newKeys.append(folded);
+        newLines.insert(folded, key.toUtf8() + '=' + encodeValue(value).toUtf8());
+    }
+};
+
 void IniDocument::setValues(QStringView sectionName, const KeyValues &values)
 {
     SectionIndex &index = section(sectionName);
     advance(index, {}); // where the section ends, and every key in it
-
-    // Values of keys that are there are replaced where they stand (by line; a later value of the
-    // same key wins); the others become new lines, in the order given.
-    struct Replacement {
-        qsizetype begin;
-        qsizetype end;
-        QByteArray bytes;
-    };
-    std::map<qsizetype, Replacement> replacements; // by the line's first byte
-    QList<QString> newKeys;
-    QHash<QString, QByteArray> newLines;
-    for (const auto &[key, value] : values) {
-        const QString folded = key.toCaseFolded();
-        const KeyRange *found = find(index, key);
-        if (!found) {
-            if (!newLines.contains(folded))
-                newKeys.append(folded);
-            newLines.insert(folded, key.toUtf8() + '=' + encodeValue(value).toUtf8());
-            continue;
-        }
-        // Every key is written at every save: a line that already reads as the value keeps its
-        // bytes, so that its encoding and someone else's quoting survive.
-        if (valueAt(*found) == value) {
-            replacements.erase(found->lineBegin);
-            continue;
-        }
-        const QByteArray stored = encodeValue(value).toUtf8();
-        // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8.
-        const QByteArrayView prefix =
-            QByteArrayView(m_text).sliced(found->lineBegin, found->valueBegin - found->lineBegin);
-        if (m_encoding != Encoding::EightBit || isAscii(prefix) ||
-            Line{found->lineBegin, found->valueEnd, 0}.isUtf8(m_text))
-            replacements[found->lineBegin] = {found->valueBegin, found->valueEnd, stored};
-        else
-            replacements[found->lineBegin] = {found->lineBegin, found->valueEnd,
-                                              fromCp1252(prefix).toUtf8() + stored};
-    }
-
-    // From the end of the file backwards, so that no edit moves the places of those to come.
-    const bool found = index.found;
-    const qsizetype end = index.end;
-    const qsizetype endBreak = index.endBreak;
+    const Edits edits = plannedEdits(index, values);
+    const SectionEnd end = index.end;
     m_sections.clear(); // the index goes with the text it describes
-    if (!newKeys.isEmpty()) {
-        const QByteArray eol = lineBreak();
-        // A new line ends like the line before it, so a lone CR never meets a following LF and
-        // turns two lines into one.
-        const QByteArray before = found ? m_text.sliced(endBreak, end - endBreak) : QByteArray();
-        const QByteArray separator = before.isEmpty() ? eol : before;
-        QByteArray block;
-        for (const QString &key : newKeys)
-            block += newLines.value(key) + separator;
-        if (found && before.isEmpty()) {
-            m_text.insert(end, eol + block);
-        } else if (found) {
-            m_text.insert(end, block);
-        } else {
-            if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
-                m_text += eol;
-            m_text += '[' + sectionName.toUtf8() + ']' + eol + block;
-        }
-    }
-    for (auto edit = replacements.crbegin(); edit != replacements.crend(); ++edit)
+    // From the end of the file backwards, so that no edit moves the places of those to come:
+    // new keys go below every line of their section.
+    if (!edits.newKeys.isEmpty())
+        insertNewKeys(sectionName, end, edits);
+    for (auto edit = edits.replacements.crbegin(); edit != edits.replacements.crend(); ++edit)
         m_text.replace(edit->second.begin, edit->second.end - edit->second.begin,
                        edit->second.bytes);
 }
 
-QString IniDocument::encodeValue(QStringView value)
+IniDocument::Edits IniDocument::plannedEdits(SectionIndex &index, const KeyValues &values) const
 {
-    if (!needsQuotes(value))
-        return value.toString();
-    QString out;
-    out.reserve(value.size() + 8);
-    out += u'"';
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'"':
-            out += QLatin1String("\\\"");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
+    Edits edits;
+    for (const auto &[key, value] : values) {
+        const KeyRange *found = find(index, key);
+        // Every key is written at every save: a line that already reads as the value keeps its
+        // bytes, so that its encoding and someone else's quoting survive.
+        if (!found)
+            edits.addNewKey(key, value);
+        else if (valueAt(*found) == value)
+            edits.replacements.erase(found->lineBegin);
+        else
+            edits.replacements.insert_or_assign(found->lineBegin, replacement(*found, value));
     }
-    out += u'"';
-    return out;
+    return edits;
 }
 
-QString IniDocument::decodeValue(QStringView stored)
+IniDocument::Replacement IniDocument::replacement(const KeyRange &key, QStringView value) const
 {
-    if (stored.size() < 2 || stored.front() != u'"' || stored.back() != u'"')
-        return stored.toString();
-    const QStringView inner = stored.mid(1, stored.size() - 2);
+    const QByteArray stored = encodeValue(value).toUtf8();
+    // The new value is UTF-8; a Windows-1252 line keeps its meaning by becoming UTF-8.
+    const QByteArrayView prefix =
+        QByteArrayView(m_text).sliced(key.lineBegin, key.valueBegin - key.lineBegin);
+    if (m_encoding != Encoding::EightBit || isAscii(prefix) ||
+        Line{key.lineBegin, key.valueEnd, 0}.isUtf8(m_text))
+        return {key.valueBegin, key.valueEnd, stored};
+    return {key.lineBegin, key.valueEnd, fromCp1252(prefix).toUtf8() + stored};
+}
 
-    // Length of the escape at i, or 0 when the backslash there starts none of ours.
-    auto escapeLength = [&](qsizetype i) -> qsizetype {
-        if (i + 1 >= inner.size())
-            return 0;
-        switch (inner[i + 1].unicode()) {
-        case u'\\':
-        case u'"':
-        case u'n':
-        case u'r':
-        case u't':
-            return 2;
-        case u'x':
-            return (i + 3 < inner.size() && hexDigitValue(inner[i + 2]) >= 0 &&
-                    hexDigitValue(inner[i + 3]) >= 0)
-                       ? 4
-                       : 0;
-        default:
-            return 0;
-        }
-    };
-    // We escape every backslash we write. A quoted value with a backslash that starts no escape
-    // was written by someone else (say, a quoted Windows path): only its quotes come off.
-    for (qsizetype i = 0; i < inner.size(); ++i) {
-        if (inner[i] == u'\\') {
-            const qsizetype length = escapeLength(i);
-            if (length == 0)
-                return inner.toString();
-            i += length - 1;
-        }
+void IniDocument::insertNewKeys(QStringView sectionName, const SectionEnd &end, const Edits &edits)
+{
+    const QByteArray eol = lineBreak();
+    // A new line ends like the line before it, so a lone CR never meets a following LF and turns
+    // two lines into one.
+    const QByteArray before =
+        end.found ? m_text.sliced(end.lineEnd, end.at - end.lineEnd) : QByteArray();
+    const QByteArray separator = before.isEmpty() ? eol : before;
+    QByteArray block;
+    for (const QString &key : edits.newKeys)
+        block += edits.newLines.value(key) + separator;
+    if (end.found && before.isEmpty()) {
+        m_text.insert(end.at, eol + block); // after the file's last line, which has no break
+    } else if (end.found) {
+        m_text.insert(end.at, block);
+    } else {
+        if (!m_text.isEmpty() && !m_text.endsWith('\n') && !m_text.endsWith('\r'))
+            m_text += eol;
+        m_text += '[' + sectionName.toUtf8() + ']' + eol + block;
     }
-
-    QString out;
-    out.reserve(inner.size());
-    for (qsizetype i = 0; i < inner.size(); ++i) {
-        if (inner[i] != u'\\') {
-            out += inner[i];
-            continue;
-        }
-        const QChar e = inner[i + 1];
-        switch (e.unicode()) {
-        case u'n':
-            out += u'\n';
-            break;
-        case u'r':
-            out += u'\r';
-            break;
-        case u't':
-            out += u'\t';
-            break;
-        case u'x':
-            out += QChar(hexDigitValue(inner[i + 2]) * 16 + hexDigitValue(inner[i + 3]));
-            i += 2;
-            break;
-        default:
-            out += e; // a backslash or a quote
-        }
-        ++i;
-    }
-    return out;
 }
 
 } // namespace folionix

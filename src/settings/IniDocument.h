@@ -1,12 +1,13 @@
 #pragma once
 
+#include "settings/KeyIndex.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace folionix {
 
@@ -42,61 +43,37 @@ public:
     using KeyValues = QList<std::pair<QString, QString>>;
     void setValues(QStringView section, const KeyValues &values);
 
-    // The stored form of a value and its inverse; exposed for the format tests.
-    static QString encodeValue(QStringView value);
-    static QString decodeValue(QStringView stored);
-
 private:
-    // Where the first block of a section stands and its keys' values, by case-folded key (the
-    // first of a name wins). Built for a section the first time it is asked for: the other
-    // sections of a large file cost one pass over their lines and nothing kept.
-    struct KeyRange {
-        qsizetype lineBegin;
-        qsizetype valueBegin;
-        qsizetype valueEnd; // also the end of the line, line break excluded
+    // Built for a section the first time it is asked for, as far as lookups need: keys are
+    // indexed in file order until the one asked for turns up, so the usual file, whose own keys
+    // come first, is hardly scanned at all. The other sections of a large file cost one pass over
+    // their lines and nothing kept. Only the first block of a section's name counts.
+    // Where a section's last non-blank line ends: new keys go after it.
+    struct SectionEnd {
+        bool found = false;     // the section is in the text
+        qsizetype at = -1;      // after that line and its line break
+        qsizetype lineEnd = -1; // where that line's own line break starts
     };
-    // ASCII key names as they stand in the text, matched without regard to case: an open-
-    // addressing table of positions, so a section of a million keys costs no allocation per key.
-    class AsciiKeys {
-    public:
-        // Adds the name unless it is there (the first of a name wins).
-        void add(QByteArrayView text, qsizetype nameBegin, qsizetype nameEnd, const KeyRange &range);
-        const KeyRange *find(QByteArrayView text, QByteArrayView name) const;
-
-    private:
-        struct Entry {
-            qsizetype nameBegin;
-            qsizetype nameEnd;
-            KeyRange range;
-        };
-        static size_t hash(QByteArrayView name);
-        qsizetype slotOf(QByteArrayView text, QByteArrayView name, size_t hash) const;
-        void grow();
-
-        std::vector<Entry> m_entries;
-        struct Slot {
-            quint32 entry = 0; // 0 for empty, else an entry's index plus one
-            quint32 hash = 0;  // the name's hash, so that most probes compare no bytes
-        };
-        std::vector<Slot> m_slots;
-    };
-    // Built as far as lookups need: keys are indexed in file order until the one asked for
-    // turns up, so the usual file, whose own keys come first, is hardly scanned at all.
     struct SectionIndex {
-        bool found = false;
-        qsizetype end = -1;      // insertion point after the section's last non-blank line
-        qsizetype endBreak = -1; // where that line's own line break starts
-        qsizetype cursor = -1;   // the next line to index
-        bool complete = false;   // every line of the section is indexed
-        AsciiKeys ascii;
-        QHash<QString, KeyRange> other; // names with other letters, case-folded
+        SectionEnd end;
+        qsizetype cursor = -1; // the next line to index
+        bool complete = false; // every line of the section is indexed
+        ini::KeyIndex keys;
     };
     SectionIndex &section(QStringView name) const;
     // Indexes further lines of the section, up to the key named (all of them for an empty name).
     void advance(SectionIndex &index, QStringView until) const;
-    const KeyRange *find(SectionIndex &index, QStringView key) const;
-    QString valueAt(const KeyRange &range) const;
+    const ini::KeyRange *find(SectionIndex &index, QStringView key) const;
+    QString valueAt(const ini::KeyRange &range) const;
     QByteArray lineBreak() const;
+
+    // The steps of a write (IniDocument.cpp): what changes, worked out before any byte moves;
+    // the new keys; the values replaced.
+    struct Replacement;
+    struct Edits;
+    Edits plannedEdits(SectionIndex &index, const KeyValues &values) const;
+    Replacement replacement(const ini::KeyRange &key, QStringView value) const;
+    void insertNewKeys(QStringView sectionName, const SectionEnd &end, const Edits &edits);
 
     enum class Encoding { EightBit, Utf16LE, Utf16BE };
     Encoding m_encoding = Encoding::EightBit;
