@@ -1,4 +1,5 @@
 #include "files/SaveLock.h"
+#include "files/TextCut.h"
 
 #include <QSysInfo>
 #include <QTest>
@@ -6,12 +7,15 @@
 using namespace folionix;
 using files::detail::SeenLock;
 
-// The file store's rules that need no files: when a save lock nobody holds was left behind.
+// The file room's rules that need no files: when a save lock nobody holds was left behind, and
+// how a text is cut for showing.
 class TestFiles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void lockLeftBehind_data();
     void lockLeftBehind();
+    void cutWithEllipsis_data();
+    void cutWithEllipsis();
 };
 
 void TestFiles::lockLeftBehind_data()
@@ -40,10 +44,17 @@ void TestFiles::lockLeftBehind_data()
     QTest::newRow("held, named, old") << int(H::Live) << running << old << false;
     QTest::newRow("held, nameless, old") << int(H::Live) << QByteArray() << old << false;
 
-    // Nobody holds it: a named lock at once; a nameless one only after the grace, its maker
-    // perhaps still locking it.
-    QTest::newRow("nobody, named, new") << int(H::None) << running << qint64(0) << true;
-    QTest::newRow("nobody, another machine's name, new") << int(H::None) << otherMachine << qint64(0) << true;
+    // Nobody holds it: a Linux program's named lock at once; a nameless one only after the grace,
+    // its maker perhaps still locking it; a Windows program's (which Windows deletes itself when
+    // its holder ends) only once it is still there after UnwatchedLockAge.
+    const QByteArray linuxLock = "folionix linux " + files::detail::LockSystem::machine() + " 4242\n";
+    const QByteArray windowsLock = "folionix winnt " + files::detail::LockSystem::machine() + " 4242\n";
+    QTest::newRow("nobody, a Linux program's, new") << int(H::None) << linuxLock << qint64(0) << true;
+    QTest::newRow("nobody, a Linux program's of another machine, new")
+        << int(H::None) << QByteArray("folionix linux another-machine 4242\n") << qint64(0) << true;
+    QTest::newRow("nobody, a Windows program's, new") << int(H::None) << windowsLock << qint64(0) << false;
+    QTest::newRow("nobody, a Windows program's, at the age") << int(H::None) << windowsLock << unwatched << false;
+    QTest::newRow("nobody, a Windows program's, past the age") << int(H::None) << windowsLock << unwatched + 1 << true;
     QTest::newRow("nobody, nameless, new") << int(H::None) << QByteArray() << qint64(0) << false;
     QTest::newRow("nobody, nameless, at the grace") << int(H::None) << QByteArray() << grace << false;
     QTest::newRow("nobody, nameless, past the grace") << int(H::None) << QByteArray() << grace + 1 << true;
@@ -78,6 +89,29 @@ void TestFiles::lockLeftBehind()
     seen.identity = identity;
     seen.ageMs = ageMs;
     QCOMPARE(files::detail::leftBehind(seen), leftBehind);
+}
+
+void TestFiles::cutWithEllipsis_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("shown");
+    const QString face = QString::fromUcs4(U"\U0001F600"); // two UTF-16 units
+    QTest::newRow("shorter") << "Tales" << 6 << "Tales";
+    QTest::newRow("exactly the length") << "Tales" << 5 << "Tales";
+    QTest::newRow("one over") << "Tales!" << 5 << QStringLiteral("Tales\u2026");
+    QTest::newRow("a character in two halves at the cut") << QStringLiteral("Tale") + face + "s" << 5 << QStringLiteral("Tale\u2026");
+    QTest::newRow("a whole character at the cut") << QStringLiteral("Tal") + face + "s" << 5 << QStringLiteral("Tal") + face + QStringLiteral("\u2026");
+    QTest::newRow("nothing shown") << "Tales" << 0 << QStringLiteral("\u2026");
+}
+
+// Captions, names in reports and message boxes are cut by this one rule.
+void TestFiles::cutWithEllipsis()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QFETCH(QString, shown);
+    QCOMPARE(files::cutWithEllipsis(text, length), shown);
 }
 
 QTEST_MAIN(TestFiles)
