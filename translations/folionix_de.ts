@@ -336,6 +336,10 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
+        <translation>%1 steht dort, wo das Programm seine Speichersperre anlegt, und ist keine Sperre, die dieses Programm nutzen oder entfernen darf (ein Ordner, eine Verknüpfung, eine Pipe oder eine Datei eines anderen Kontos). Entfernen Sie es und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>

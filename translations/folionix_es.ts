@@ -336,6 +336,10 @@ Instale un programa para esos archivos y vuelva a intentarlo.</translation>
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
+        <translation>%1 está donde el programa pone su bloqueo de guardado, y no es un bloqueo que este programa pueda usar o quitar (una carpeta, un enlace, una tubería o un archivo de otra cuenta). Quítelo y vuelva a guardar.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>

@@ -336,6 +336,10 @@ Installez un programme pour ces fichiers, puis réessayez.</translation>
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
+        <translation>%1 se trouve là où le programme place son verrou d’enregistrement, et ce n’est pas un verrou que ce programme peut utiliser ou supprimer (un dossier, un lien, un tube ou un fichier d’un autre compte). Supprimez-le, puis enregistrez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>

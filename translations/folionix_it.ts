@@ -336,6 +336,10 @@ Installate un programma per questi file e riprovate.</translation>
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
+        <translation>%1 si trova dove il programma mette il suo blocco di salvataggio, e non è un blocco che questo programma possa usare o togliere (una cartella, un collegamento, una pipe o un file di un altro account). Rimuovetelo, poi salvate di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>

@@ -336,6 +336,10 @@ Installeer een programma voor zulke bestanden en probeer het opnieuw.</translati
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
+        <translation>%1 staat waar het programma zijn opslagvergrendeling neerlegt, en is geen vergrendeling die dit programma mag gebruiken of opruimen (een map, een koppeling, een pipe of een bestand van een ander account). Verwijder het en sla dan opnieuw op.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>

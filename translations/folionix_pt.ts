@@ -336,6 +336,10 @@ Instale um programa para esses arquivos e tente de novo.</translation>
         <source>Info</source>
         <translation>Info</translation>
     </message>
+    <message>
+        <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
+        <translation>%1 está onde o programa coloca o seu bloqueio de gravação, e não é um bloqueio que este programa possa usar ou remover (uma pasta, um link, um pipe ou um arquivo de outra conta). Remova-o e salve de novo.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
