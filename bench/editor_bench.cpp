@@ -88,8 +88,10 @@ int main(int argc, char *argv[])
         {"demo", demo, "edtFormCaption"},
         {"info-1MiB", withValue(demo, "InfoButtonText", prose(1 << 20)), "mmoInfo"},
         {"info-1MiB-x", withValue(demo, "InfoButtonText", QByteArray(1 << 20, 'x')), "mmoInfo"},
-        {"info-1MiB-LF-lines", withValue(demo, "InfoButtonText", proseLines(1 << 20, "\\n")), "mmoInfo"},
-        {"info-1MiB-CRLF-lines", withValue(demo, "InfoButtonText", proseLines(1 << 20, "\\r\\n")), "mmoInfo"},
+        {"info-1MiB-LF-lines", withValue(demo, "InfoButtonText", proseLines(1 << 20, "\\n")),
+         "mmoInfo"},
+        {"info-1MiB-CRLF-lines", withValue(demo, "InfoButtonText", proseLines(1 << 20, "\\r\\n")),
+         "mmoInfo"},
         {"info-300K-x", withValue(demo, "InfoButtonText", QByteArray(300000, 'x')), "mmoInfo"},
         {"caption-16MiB", withValue(demo, "FormCaption", prose(16 << 20)), "edtFormCaption"},
     };
@@ -98,7 +100,8 @@ int main(int argc, char *argv[])
             if (argc > 2 && qstrcmp(argv[2], c.name) != 0)
                 continue;
             QFile file(folionix::SettingsFilePath());
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(c.file) != c.file.size())
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(c.file) != c.file.size())
                 return 2;
             file.close();
             folionix::TfFolionixMain launcher;

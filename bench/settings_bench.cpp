@@ -50,12 +50,20 @@ void BM_ReadText(benchmark::State &state)
     const QString path = fixture(state.range(0));
     for (auto _ : state) {
         const TSettingsFile ini(path);
-        benchmark::DoNotOptimize(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()));
+        benchmark::DoNotOptimize(
+            ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()));
     }
     state.SetComplexityN(state.range(0) + 600);
     state.SetBytesProcessed(state.iterations() * (state.range(0) + 600));
 }
-BENCHMARK(BM_ReadText)->Arg(0)->Arg(1 << 20)->Arg(4 << 20)->Arg(16 << 20)->Arg(50 << 20)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ReadText)
+    ->Arg(0)
+    ->Arg(1 << 20)
+    ->Arg(4 << 20)
+    ->Arg(16 << 20)
+    ->Arg(50 << 20)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 // What showing the launcher reads: one accessor for 16 keys, one for the manuscript count,
 // one per shown button's caption.
@@ -66,11 +74,13 @@ void BM_LauncherReadPass(benchmark::State &state)
     for (auto _ : state) {
         {
             const TSettingsFile ini(path);
-            for (const char *key : {"FormCaption", "LabelCaption", "Button1", "Button2", "Button3", "Button4",
-                                    "Button5", "Button6", "FontName"})
+            for (const char *key : {"FormCaption", "LabelCaption", "Button1", "Button2", "Button3",
+                                    "Button4", "Button5", "Button6", "FontName"})
                 benchmark::DoNotOptimize(ini.ReadText(s, QLatin1String(key), QString()));
-            benchmark::DoNotOptimize(TextToColor(ini.ReadText(s, QStringLiteral("FormColor"), QString())));
-            benchmark::DoNotOptimize(TextToColor(ini.ReadText(s, QStringLiteral("FontColor"), QString())));
+            benchmark::DoNotOptimize(
+                TextToColor(ini.ReadText(s, QStringLiteral("FormColor"), QString())));
+            benchmark::DoNotOptimize(
+                TextToColor(ini.ReadText(s, QStringLiteral("FontColor"), QString())));
             benchmark::DoNotOptimize(ini.ReadNumber(s, QStringLiteral("FontSize"), 8));
             for (const char *key : {"FontBold", "FontItalics", "FontUnderline", "FontStrikeout"})
                 benchmark::DoNotOptimize(ini.ReadFlag(s, QLatin1String(key), false));

@@ -21,7 +21,8 @@ namespace {
 unsigned pixelAt(xcb_connection_t *c, xcb_window_t root, int x, int y)
 {
     xcb_get_image_reply_t *reply = xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, short(x), short(y), 1, 1, ~0u), nullptr);
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, short(x), short(y), 1, 1, ~0u),
+        nullptr);
     if (!reply)
         return 0;
     const uint8_t *bgrx = xcb_get_image_data(reply);
@@ -32,7 +33,8 @@ unsigned pixelAt(xcb_connection_t *c, xcb_window_t root, int x, int y)
 
 double msSince(std::chrono::steady_clock::time_point start)
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
 }
 
 } // namespace

@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     marks[3] = clock.nsecsElapsed() / 1e6;
     app.exec();
     marks[4] = clock.nsecsElapsed() / 1e6;
-    std::printf("app %.1f translations %.1f built %.1f shown %.1f painted %.1f\n", marks[0], marks[1], marks[2],
-                marks[3], marks[4]);
+    std::printf("app %.1f translations %.1f built %.1f shown %.1f painted %.1f\n", marks[0],
+                marks[1], marks[2], marks[3], marks[4]);
     return 0;
 }

@@ -61,8 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString key = QString::fromUtf16(keys[(data[0] / 3) % 3]);
     // The last bytes (up to 24, counted by the second byte) are the value, the rest the file.
     const size_t valueSize = std::min<size_t>(data[1] % 25, size - 2);
-    const QByteArray file(reinterpret_cast<const char *>(data) + 2, qsizetype(size - 2 - valueSize));
-    const QString value = QString::fromUtf8(reinterpret_cast<const char *>(data) + size - valueSize, qsizetype(valueSize));
+    const QByteArray file(reinterpret_cast<const char *>(data) + 2,
+                          qsizetype(size - 2 - valueSize));
+    const QString value = QString::fromUtf8(reinterpret_cast<const char *>(data) + size - valueSize,
+                                            qsizetype(valueSize));
 
     IniDocument doc = IniDocument::fromBytes(file);
     const std::optional<QString> current = doc.value(section, key);

@@ -1,29 +1,29 @@
-#include "widgets/Choosers.h"
-#include "platform/Shell.h"
-#include "platform/SystemColors.h"
 #include "editor/FolionixCustomSettingsForm.h"
 #include "page/ReaderPage.h"
+#include "platform/Shell.h"
+#include "platform/SystemColors.h"
 #include "settings/SettingsKeys.h"
 #include "support/EditorFixture.h"
+#include "widgets/Choosers.h"
 
+#include <QAccessible>
 #include <QColorDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QFontInfo>
-#include <QAccessible>
-#include <QScopeGuard>
-#include <QDir>
-#include <QSet>
-#include <QTest>
-#include <QTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
+#include <QTest>
 #include <QTextCursor>
+#include <QTimer>
 
 using namespace folionix;
 using test::readSettingsFile;
@@ -33,12 +33,13 @@ using test::writeSettingsFile;
 namespace {
 
 // What Assign writes over no settings file, on the editor's declared state.
-const QByteArray DeclaredFile = "[UserFormSettings]\nFormCaption=\nLabelCaption=\nEmailOrURL=\n"
-                                "Button1=\nButton2=\nButton3=\nButton4=\nButton5=\nButton6=\n"
-                                "Manuscript1=\nManuscript2=\nManuscript3=\nManuscript4=\nManuscript5=\n"
-                                "Manuscript6=\nInfoButtonText=\nFormColor=clBtnFace\nFontColor=clWindowText\n"
-                                "FontName=Bookman Old Style\nFontSize=8\nFontBold=0\nFontItalics=0\n"
-                                "FontUnderline=0\nFontStrikeout=0\n";
+const QByteArray DeclaredFile =
+    "[UserFormSettings]\nFormCaption=\nLabelCaption=\nEmailOrURL=\n"
+    "Button1=\nButton2=\nButton3=\nButton4=\nButton5=\nButton6=\n"
+    "Manuscript1=\nManuscript2=\nManuscript3=\nManuscript4=\nManuscript5=\n"
+    "Manuscript6=\nInfoButtonText=\nFormColor=clBtnFace\nFontColor=clWindowText\n"
+    "FontName=Bookman Old Style\nFontSize=8\nFontBold=0\nFontItalics=0\n"
+    "FontUnderline=0\nFontStrikeout=0\n";
 
 const QColor Lime(0, 255, 0);
 
@@ -133,7 +134,8 @@ void TestEditor::declaredStateAndFirstSave()
     if (QFontInfo(editor->font()).family().contains(QLatin1String("Bookman")))
         QCOMPARE(test::outerGeometry(editor).size(), QSize(485, 640));
     else
-        QVERIFY(test::outerGeometry(editor).size().expandedTo(QSize(485, 640)) == test::outerGeometry(editor).size());
+        QVERIFY(test::outerGeometry(editor).size().expandedTo(QSize(485, 640)) ==
+                test::outerGeometry(editor).size());
 
     assign();
     QCOMPARE(readSettingsFile(), test::asNewFile(DeclaredFile));
@@ -152,14 +154,16 @@ void TestEditor::textsRoundTrip()
     QFETCH(QString, text);
     const QString info = text + "\nsecond line\n\n  indented\tline  ";
     openEditor();
-    for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName", "edtEmailAddressOrWebSite"})
+    for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName",
+                             "edtEmailAddressOrWebSite"})
         control<QLineEdit>(name)->setText(text);
     control<QPlainTextEdit>("mmoInfo")->setPlainText(info);
     m_boxes->answer = saveAnyway; // the text as a file name is found nowhere
     assign();
 
     openEditor();
-    for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName", "edtEmailAddressOrWebSite"})
+    for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName",
+                             "edtEmailAddressOrWebSite"})
         QCOMPARE(control<QLineEdit>(name)->text(), text);
     QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), info);
     const TSettingsFile ini(SettingsFilePath());
@@ -177,25 +181,29 @@ void TestEditor::infoTextKeepsEveryCharacter_data()
     QTestEventList typed;
     typed.addKeyClicks(QStringLiteral("xy"));
     typed.addKeyClick(Qt::Key_Backspace);
-    QTest::newRow("no-break spaces") << "Trois contes\u00A0: \u00AB\u00A0Le |phare\u00A0\u00BB" << typed
-                                     << "Trois contes\u00A0: \u00AB\u00A0Le xphare\u00A0\u00BB";
+    QTest::newRow("no-break spaces")
+        << "Trois contes\u00A0: \u00AB\u00A0Le |phare\u00A0\u00BB" << typed
+        << "Trois contes\u00A0: \u00AB\u00A0Le xphare\u00A0\u00BB";
     QTest::newRow("U+2028") << "one\u2028tw|o" << typed << "one\u2028twxo";
     QTest::newRow("U+2029") << "one\u2029tw|o" << typed << "one\u2029twxo";
     QTest::newRow("CR") << "one\rtw|o\rthree" << typed << "one\rtwxo\rthree";
     QTest::newRow("CRLF") << "one\r\ntw|o\r\nthree" << typed << "one\r\ntwxo\r\nthree";
     QTest::newRow("LF") << "one\ntw|o\nthree" << typed << "one\ntwxo\nthree";
-    QTest::newRow("mixed breaks") << "a\r\nb\nc|\rd\u2029e\r\n" << typed << "a\r\nb\ncx\rd\u2029e\r\n";
+    QTest::newRow("mixed breaks") << "a\r\nb\nc|\rd\u2029e\r\n"
+                                  << typed << "a\r\nb\ncx\rd\u2029e\r\n";
     QTest::newRow("a break at the start") << "\r\nfir|st" << typed << "\r\nfirxst";
     QTest::newRow("a break at the end") << "la|st\r\n" << typed << "laxst\r\n";
     QTest::newRow("only breaks") << "\r\n|\n\r" << typed << "\r\nx\n\r";
     QTest::newRow("tabs") << "\tone\t|two\t" << typed << "\tone\txtwo\t";
-    QTest::newRow("surrogate pairs") << "Le phare \U0001F600 |\U0001F3F3\uFE0F\u200D\U0001F308" << typed
-                                     << "Le phare \U0001F600 x\U0001F3F3\uFE0F\u200D\U0001F308";
+    QTest::newRow("surrogate pairs")
+        << "Le phare \U0001F600 |\U0001F3F3\uFE0F\u200D\U0001F308" << typed
+        << "Le phare \U0001F600 x\U0001F3F3\uFE0F\u200D\U0001F308";
     QTest::newRow("empty") << "" << typed << "x";
     QTestEventList enter, backspace;
     enter.addKeyClick(Qt::Key_Return);
     backspace.addKeyClick(Qt::Key_Backspace);
-    QTest::newRow("Enter in a CRLF text") << "one\r\ntw|o\r\nthree" << enter << "one\r\ntw\r\no\r\nthree";
+    QTest::newRow("Enter in a CRLF text")
+        << "one\r\ntw|o\r\nthree" << enter << "one\r\ntw\r\no\r\nthree";
     QTest::newRow("a break deleted") << "a\rb\r\n|c\nd" << backspace << "a\rbc\nd";
 }
 
@@ -208,7 +216,8 @@ void TestEditor::infoTextKeepsEveryCharacter()
     QFETCH(QString, saved);
     const auto fileHolding = [](const QString &info) {
         writeSettingsFile(DeclaredFile);
-        TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("InfoButtonText"), info);
+        TSettingsFile(SettingsFilePath())
+            .WriteText(SettingsSection, QStringLiteral("InfoButtonText"), info);
         return readSettingsFile();
     };
     fileHolding(QString(text).remove(u'|'));
@@ -234,8 +243,11 @@ void TestEditor::infoTextKeepsEveryCharacter()
 void TestEditor::hugeValuesKeptWhole()
 {
     const QString huge = QString(16 << 20, u'T') + QStringLiteral("end");
-    TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, {{"FormCaption", huge}, {"Button1", huge},
-                                                                   {"LabelCaption", huge}, {"Manuscript1", "a"}});
+    TSettingsFile(SettingsFilePath())
+        .WriteTexts(SettingsSection, {{"FormCaption", huge},
+                                      {"Button1", huge},
+                                      {"LabelCaption", huge},
+                                      {"Manuscript1", "a"}});
     openEditor();
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), huge);
     assign();
@@ -280,7 +292,10 @@ void TestEditor::layoutFitsEveryFont()
 {
     QFETCH(int, size);
     QFETCH(bool, bold);
-    writeSettingsFile(QStringLiteral("[UserFormSettings]\nFontSize=%1\nFontBold=%2\n").arg(size).arg(int(bold)).toUtf8());
+    writeSettingsFile(QStringLiteral("[UserFormSettings]\nFontSize=%1\nFontBold=%2\n")
+                          .arg(size)
+                          .arg(int(bold))
+                          .toUtf8());
     TfCustomSettings *editor = openEditor();
     // Nothing to scroll sideways while the screen has room for the contents beside a vertical
     // scroll bar, also when the contents scroll down.
@@ -290,7 +305,8 @@ void TestEditor::layoutFitsEveryFont()
     const int bar = editor->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor);
     if (scroll->widget()->width() + bar + frame <= room.width()) {
         QVERIFY2(scroll->horizontalScrollBar()->maximum() == 0,
-                 qPrintable(QStringLiteral("%1 px to scroll sideways in a window %2 x %3 (view %4 wide, contents %5) on %6 x %7")
+                 qPrintable(QStringLiteral("%1 px to scroll sideways in a window %2 x %3 (view %4 "
+                                           "wide, contents %5) on %6 x %7")
                                 .arg(scroll->horizontalScrollBar()->maximum())
                                 .arg(editor->frameGeometry().width())
                                 .arg(editor->frameGeometry().height())
@@ -300,18 +316,21 @@ void TestEditor::layoutFitsEveryFont()
                                 .arg(room.height())));
     }
     QWidget *panel = control("Panel1");
-    const QList<QWidget *> controls = panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget *> controls =
+        panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *widget : controls) {
         const QString name = widget->objectName();
         const QFontMetrics metrics = widget->fontMetrics();
         QRect used = widget->geometry(); // what the control draws in
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             if (label->wordWrap()) {
-                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                         qPrintable(name));
                 used.setHeight(label->heightForWidth(label->width()));
             } else {
                 const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
-                QVERIFY2(text.width() <= label->width() && text.height() <= label->height(), qPrintable(name));
+                QVERIFY2(text.width() <= label->width() && text.height() <= label->height(),
+                         qPrintable(name));
                 used.setSize(text);
             }
         } else if (qobject_cast<QLineEdit *>(widget)) {
@@ -319,10 +338,12 @@ void TestEditor::layoutFitsEveryFont()
         } else if (qobject_cast<QPushButton *>(widget)) {
             QVERIFY2(widget->sizeHint().width() <= widget->width(), qPrintable(name));
         }
-        QVERIFY2(panel->rect().contains(used), qPrintable(name + QStringLiteral(" leaves the panel")));
+        QVERIFY2(panel->rect().contains(used),
+                 qPrintable(name + QStringLiteral(" leaves the panel")));
         for (QWidget *other : controls) {
             if (other != widget && !qobject_cast<QLabel *>(other))
-                QVERIFY2(!used.intersects(other->geometry()), qPrintable(name + QStringLiteral(" runs into ") + other->objectName()));
+                QVERIFY2(!used.intersects(other->geometry()),
+                         qPrintable(name + QStringLiteral(" runs into ") + other->objectName()));
         }
     }
     auto *assign = control<QPushButton>("btnAssignUserSettings");
@@ -332,7 +353,8 @@ void TestEditor::layoutFitsEveryFont()
 
 void TestEditor::missingKeysAndEmptyFontName()
 {
-    writeSettingsFile("; kept\n[UserFormSettings]\nButton3=Third\nFontName=\nFontSize=11\n[Other]\nx=1\n");
+    writeSettingsFile(
+        "; kept\n[UserFormSettings]\nButton3=Third\nFontName=\nFontSize=11\n[Other]\nx=1\n");
     TfCustomSettings *editor = openEditor();
     QCOMPARE(control<QLineEdit>("edtMs3BtnCaption")->text(), QStringLiteral("Third"));
     QVERIFY(control<QLineEdit>("edtFormCaption")->text().isEmpty());
@@ -341,7 +363,8 @@ void TestEditor::missingKeysAndEmptyFontName()
     QCOMPARE(editor->formColor(), clBtnFace);
     assign();
     const QByteArray saved = readSettingsFile();
-    QVERIFY(saved.startsWith("; kept\n[UserFormSettings]\nButton3=Third\nFontName=Bookman Old Style\nFontSize=11\n"));
+    QVERIFY(saved.startsWith(
+        "; kept\n[UserFormSettings]\nButton3=Third\nFontName=Bookman Old Style\nFontSize=11\n"));
     QVERIFY(saved.endsWith("FontStrikeout=0\n[Other]\nx=1\n"));
     for (const SettingKey &key : SettingKeys)
         QCOMPARE(saved.count("\n" + QString(key.name).toLatin1() + "="), 1);
@@ -364,7 +387,8 @@ void TestEditor::styleFlags()
     QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
     assign();
     const QByteArray saved = readSettingsFile();
-    for (const char *line : {"\nFontBold=0\n", "\nFontItalics=1\n", "\nFontUnderline=0\n", "\nFontStrikeout=1\n"})
+    for (const char *line :
+         {"\nFontBold=0\n", "\nFontItalics=1\n", "\nFontUnderline=0\n", "\nFontStrikeout=1\n"})
         QVERIFY2(saved.contains(line), line);
     // The font colour was not changed in the dialog, so it keeps its desktop-colour name.
     QVERIFY(saved.contains("FontColor=clWindowText\n"));
@@ -402,7 +426,8 @@ void TestEditor::keyboard_data()
     QTest::addColumn<bool>("assigns");
     QTest::newRow("Esc in an edit box") << "edtFormCaption" << int(Qt::Key_Escape) << false;
     QTest::newRow("Esc on a button") << "btnAssignUserSettings" << int(Qt::Key_Escape) << false;
-    QTest::newRow("Enter in an edit box") << "edtManuscript3FileName" << int(Qt::Key_Return) << false;
+    QTest::newRow("Enter in an edit box")
+        << "edtManuscript3FileName" << int(Qt::Key_Return) << false;
     QTest::newRow("keypad Enter in an edit box") << "edtFormCaption" << int(Qt::Key_Enter) << false;
     QTest::newRow("Enter on Assign") << "btnAssignUserSettings" << int(Qt::Key_Return) << true;
     QTest::newRow("Space on Assign") << "btnAssignUserSettings" << int(Qt::Key_Space) << true;
@@ -434,8 +459,14 @@ void TestEditor::keyboard()
 void TestEditor::accessKeysPressButtons()
 {
     int colours = 0, fonts = 0;
-    widgets::setColorChooser([&](const QColor &) { ++colours; return std::nullopt; });
-    widgets::setFontChooser([&](const widgets::FontChoice &) { ++fonts; return std::nullopt; });
+    widgets::setColorChooser([&](const QColor &) {
+        ++colours;
+        return std::nullopt;
+    });
+    widgets::setFontChooser([&](const widgets::FontChoice &) {
+        ++fonts;
+        return std::nullopt;
+    });
     openEditor(true);
     // Access keys press a button the way a click does, after its short pressed look.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
@@ -477,22 +508,26 @@ void TestEditor::undoRedoLeaveFieldsWhole_data()
     const QString caption = QStringLiteral("edtFormCaption"); // "Tales from the Lighthouse"
     // Ctrl+Backspace takes the selection from its start to the word before the cursor.
     QTest::newRow("Select All, Ctrl+Backspace, undo, redo")
-        << caption << QStringList{"Ctrl+A", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "x" << "xLighthouse";
+        << caption << QStringList{"Ctrl+A", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "x"
+        << "xLighthouse";
     QTest::newRow("Ctrl+Delete, undo, redo")
-        << caption << QStringList{"Ctrl+Delete", "Ctrl+Z", "Ctrl+Shift+Z"} << "x" << "xfrom the Lighthouse";
+        << caption << QStringList{"Ctrl+Delete", "Ctrl+Z", "Ctrl+Shift+Z"} << "x"
+        << "xfrom the Lighthouse";
     // Qt 6.4 redoes the deletion of one character with the cursor before it by selecting from -1
     // to 1: the next letter typed deletes the last character instead.
     QTest::newRow("a letter, Ctrl+Backspace, undo, redo")
         << caption << QStringList{"Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "x"
         << "xTales from the Lighthouse";
     QTest::newRow("a letter, Ctrl+Backspace, undo, Ctrl+Y")
-        << caption << QStringList{"Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Y"} << "x" << "xTales from the Lighthouse";
+        << caption << QStringList{"Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Y"} << "x"
+        << "xTales from the Lighthouse";
     QTest::newRow("the last letter typed over, undo, redo")
         << caption << QStringList{"End", "Shift+Left", "Q", "Ctrl+Z", "Ctrl+Shift+Z"} << "x"
         << "Tales from the Lighthousqx";
     // There the field is empty and shows nothing, but the next two letters typed vanish.
     QTest::newRow("Select All, a letter, Ctrl+Backspace, undo, redo")
-        << caption << QStringList{"Ctrl+A", "Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "xy" << "xy";
+        << caption << QStringList{"Ctrl+A", "Q", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"} << "xy"
+        << "xy";
     // Qt 6.4 redoes the first letter with the cursor one past the end: the next letter typed
     // comes after a space.
     QTest::newRow("two letters, undone, one redone")
@@ -502,8 +537,9 @@ void TestEditor::undoRedoLeaveFieldsWhole_data()
         << caption << QStringList{"Q", "Ctrl+Backspace", "menu:&Undo", "menu:&Redo"} << "x"
         << "xTales from the Lighthouse";
     QTest::newRow("undo, redo from a file name's context menu")
-        << "edtManuscript1FileName" << QStringList{"Q", "Ctrl+Backspace", "menu:&Undo", "menu:&Redo"}
-        << "x" << "xKeepersDaughter.pdf";
+        << "edtManuscript1FileName"
+        << QStringList{"Q", "Ctrl+Backspace", "menu:&Undo", "menu:&Redo"} << "x"
+        << "xKeepersDaughter.pdf";
 }
 
 // Whatever undo and redo leave, the cursor stands in the text, the next letter goes where the
@@ -523,17 +559,24 @@ void TestEditor::undoRedoLeaveFieldsWhole()
             QVERIFY2(test::chooseFromContextMenu(edit, step.mid(5)), qPrintable(step));
         } else {
             const QKeySequence keys = QKeySequence::fromString(step);
-            if (step == QLatin1String("Ctrl+Y") && !QKeySequence::keyBindings(QKeySequence::Redo).contains(keys))
+            if (step == QLatin1String("Ctrl+Y") &&
+                !QKeySequence::keyBindings(QKeySequence::Redo).contains(keys))
                 QSKIP("Ctrl+Y is not Redo here");
             QTest::keyClick(edit, keys[0].key(), keys[0].keyboardModifiers());
         }
         const int length = int(edit->text().size());
         QVERIFY2(edit->cursorPosition() >= 0 && edit->cursorPosition() <= length,
                  qPrintable(QStringLiteral("after %1: cursor at %2 in \"%3\"")
-                                .arg(step).arg(edit->cursorPosition()).arg(edit->text())));
-        QVERIFY2(!edit->hasSelectedText() || (edit->selectionStart() >= 0 && edit->selectionEnd() <= length),
+                                .arg(step)
+                                .arg(edit->cursorPosition())
+                                .arg(edit->text())));
+        QVERIFY2(!edit->hasSelectedText() ||
+                     (edit->selectionStart() >= 0 && edit->selectionEnd() <= length),
                  qPrintable(QStringLiteral("after %1: selection from %2 to %3 in \"%4\"")
-                                .arg(step).arg(edit->selectionStart()).arg(edit->selectionEnd()).arg(edit->text())));
+                                .arg(step)
+                                .arg(edit->selectionStart())
+                                .arg(edit->selectionEnd())
+                                .arg(edit->text())));
     }
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), expected);
@@ -547,7 +590,8 @@ void TestEditor::undoRedoLeaveFieldsWhole()
             key = &each;
     }
     QVERIFY(key);
-    QCOMPARE(TSettingsFile(SettingsFilePath()).ReadText(SettingsSection, QString(key->name), {}), expected);
+    QCOMPARE(TSettingsFile(SettingsFilePath()).ReadText(SettingsSection, QString(key->name), {}),
+             expected);
 }
 
 void TestEditor::refusedSaveKeepsEditorOpen()
@@ -558,7 +602,8 @@ void TestEditor::refusedSaveKeepsEditorOpen()
     TfCustomSettings *editor = openEditor();
     control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("New caption"));
     assign();
-    QCOMPARE(m_boxes->texts(), QStringList{test::refusal(SettingsFilePath(), QStringLiteral("The file is read-only."))});
+    QCOMPARE(m_boxes->texts(), QStringList{test::refusal(
+                                   SettingsFilePath(), QStringLiteral("The file is read-only."))});
     QCOMPARE(m_boxes->boxes.first().icon, QMessageBox::Critical);
     QVERIFY(editor->isVisible());
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QStringLiteral("New caption"));
@@ -587,10 +632,12 @@ void TestEditor::unreadFileIsNeverSavedOver()
     QString reason;
     if (why == "held") {
         holder.start(test::writerProgram(), {QStringLiteral("exclusive"), SettingsFilePath()});
-        if (!holder.waitForReadyRead(20000) && holder.state() == QProcess::NotRunning && holder.exitCode() == 4)
+        if (!holder.waitForReadyRead(20000) && holder.state() == QProcess::NotRunning &&
+            holder.exitCode() == 4)
             QSKIP("on this system no program can hold a file so that others cannot read it");
         QVERIFY2(holder.state() == QProcess::Running,
-                 qPrintable(QStringLiteral("the holder ended with %1: %2").arg(holder.exitCode())
+                 qPrintable(QStringLiteral("the holder ended with %1: %2")
+                                .arg(holder.exitCode())
                                 .arg(QString::fromUtf8(holder.readAllStandardError()))));
         QCOMPARE(holder.readAll().trimmed(), QByteArray("open"));
         reason = QStringLiteral("Another program holds it open and lets no one else read it.");
@@ -607,11 +654,13 @@ void TestEditor::unreadFileIsNeverSavedOver()
     });
 
     TfCustomSettings *editor = openEditor();
-    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral(
-        "The settings file %1 could not be read. %2\n\nThe editor shows its own starting values. "
-        "\u201cAssign Settings and Close\u201d keeps every setting you do not change here, and saves only "
-        "once the file can be read.")
-        .arg(QDir::toNativeSeparators(SettingsFilePath()), reason)});
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("The settings file %1 could not be read. %2\n\nThe editor "
+                                        "shows its own starting values. "
+                                        "\u201cAssign Settings and Close\u201d keeps every setting "
+                                        "you do not change here, and saves only "
+                                        "once the file can be read.")
+                             .arg(QDir::toNativeSeparators(SettingsFilePath()), reason)});
     QVERIFY(control<QLineEdit>("edtMs1BtnCaption")->text().isEmpty());
     QCOMPARE(editor->formColor(), clBtnFace);
     control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Only this changed"));
@@ -629,15 +678,20 @@ void TestEditor::unreadFileIsNeverSavedOver()
     const QByteArray before = readSettingsFile();
     assign();
     if (!readableAtSave) {
-        QCOMPARE(m_boxes->texts(), QStringList{test::refusal(SettingsFilePath(),
-            QStringLiteral("It could not be read, and saving over it would lose what it holds. ") + reason)});
+        QCOMPARE(m_boxes->texts(),
+                 QStringList{test::refusal(
+                     SettingsFilePath(),
+                     QStringLiteral(
+                         "It could not be read, and saving over it would lose what it holds. ") +
+                         reason)});
         QVERIFY(editor->isVisible());
         QCOMPARE(readSettingsFile(), before);
         QCOMPARE(m_applied, 0);
         return;
     }
     QCOMPARE(m_boxes->texts(), QStringList());
-    QCOMPARE(readSettingsFile(), QByteArray(example).replace("Tales from the Lighthouse", "Only this changed"));
+    QCOMPARE(readSettingsFile(),
+             QByteArray(example).replace("Tales from the Lighthouse", "Only this changed"));
     QCOMPARE(m_applied, 1);
 }
 
@@ -648,7 +702,8 @@ void TestEditor::keysRemovedMeanwhile_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QByteArray>("button2"); // Button2's line after the save, or nothing
     QTest::newRow("not changed here: it stays out") << "edtFormCaption" << QByteArray();
-    QTest::newRow("changed here: the author's value") << "edtMs2BtnCaption" << QByteArray("Button2=Typed\n");
+    QTest::newRow("changed here: the author's value")
+        << "edtMs2BtnCaption" << QByteArray("Button2=Typed\n");
 }
 
 void TestEditor::keysRemovedMeanwhile()
@@ -659,7 +714,9 @@ void TestEditor::keysRemovedMeanwhile()
     const QByteArray example = test::testData(QStringLiteral("example.ini"));
     writeSettingsFile(QByteArray(example).replace("LabelCaption=Write to the author\n", ""));
     openEditor();
-    writeSettingsFile(QByteArray(example).replace("LabelCaption=Write to the author\n", "").replace("Button2=Fog Bell\n", ""));
+    writeSettingsFile(QByteArray(example)
+                          .replace("LabelCaption=Write to the author\n", "")
+                          .replace("Button2=Fog Bell\n", ""));
     control<QLineEdit>(field.toLatin1().constData())->setText(QStringLiteral("Typed"));
     assign();
     QVERIFY(!m_editor->isVisible());
@@ -677,30 +734,42 @@ void TestEditor::twoCopiesKeepEachOthersChanges_data()
     // changes a setting and saves.
     QTest::addColumn<QString>("changedByA");
     QTest::addColumn<QString>("changedByB");
-    QTest::addColumn<QByteArray>("saved");     // what the file's lines become
-    QTest::addColumn<QString>("told");         // what B is told, if anything
-    const QString told = QStringLiteral("Another copy of the program saved the settings after this editor opened, "
-                                        "and it had changed these settings too. Your values have replaced its values:\n\n");
+    QTest::addColumn<QByteArray>("saved"); // what the file's lines become
+    QTest::addColumn<QString>("told");     // what B is told, if anything
+    const QString told = QStringLiteral(
+        "Another copy of the program saved the settings after this editor opened, "
+        "and it had changed these settings too. Your values have replaced its values:\n\n");
     QTest::newRow("different settings: both kept")
-        << "caption" << "button 1"
-        << QByteArray("FormCaption=A's caption\nLabelCaption=Write to the author\nEmailOrURL=author@example.org\n"
-                      "Button1=B's button\n") << "";
+        << "caption"
+        << "button 1"
+        << QByteArray("FormCaption=A's caption\nLabelCaption=Write to the "
+                      "author\nEmailOrURL=author@example.org\n"
+                      "Button1=B's button\n")
+        << "";
     QTest::newRow("the same setting: B's wins, B is told")
-        << "button 1" << "button 1"
+        << "button 1"
+        << "button 1"
         << QByteArray("FormCaption=Tales from the Lighthouse\nLabelCaption=Write to the author\n"
                       "EmailOrURL=author@example.org\nButton1=B's button\n")
         << told + "Manuscript 1's button caption";
     QTest::newRow("the same setting, the same value: nothing to tell")
-        << "button 1, as B" << "button 1"
+        << "button 1, as B"
+        << "button 1"
         << QByteArray("FormCaption=Tales from the Lighthouse\nLabelCaption=Write to the author\n"
-                      "EmailOrURL=author@example.org\nButton1=B's button\n") << "";
+                      "EmailOrURL=author@example.org\nButton1=B's button\n")
+        << "";
     QTest::newRow("font and colour: both kept")
-        << "font" << "colour"
-        << QByteArray("FormColor=clBlack\nFontColor=clMaroon\nFontName=Bookman Old Style\nFontSize=20\n") << "";
+        << "font"
+        << "colour"
+        << QByteArray(
+               "FormColor=clBlack\nFontColor=clMaroon\nFontName=Bookman Old Style\nFontSize=20\n")
+        << "";
     QTest::newRow("the font as a whole: B's wins, B is told")
-        << "font" << "italic"
-        << QByteArray("FormColor=$00E6F5FF\nFontColor=clMaroon\nFontName=Bookman Old Style\nFontSize=10\n"
-                      "FontBold=1\nFontItalics=1\n")
+        << "font"
+        << "italic"
+        << QByteArray(
+               "FormColor=$00E6F5FF\nFontColor=clMaroon\nFontName=Bookman Old Style\nFontSize=10\n"
+               "FontBold=1\nFontItalics=1\n")
         << told + "Font";
 }
 
@@ -733,19 +802,24 @@ void TestEditor::twoCopiesKeepEachOthersChanges()
                     font.setItalic(true);
                 return widgets::FontChoice{font, initial.color};
             });
-            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFont")), Qt::LeftButton);
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFont")),
+                              Qt::LeftButton);
         }
         if (what == "colour") {
-            widgets::setColorChooser([](const QColor &) { return std::optional<QColor>(QColor(0, 0, 0)); });
-            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFormColor")), Qt::LeftButton);
+            widgets::setColorChooser(
+                [](const QColor &) { return std::optional<QColor>(QColor(0, 0, 0)); });
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("btnFormColor")),
+                              Qt::LeftButton);
         }
     };
     change(a, changedByA, QStringLiteral("A"));
-    QTest::mouseClick(a.findChild<QPushButton *>(QStringLiteral("btnAssignUserSettings")), Qt::LeftButton);
+    QTest::mouseClick(a.findChild<QPushButton *>(QStringLiteral("btnAssignUserSettings")),
+                      Qt::LeftButton);
     QVERIFY(!a.isVisible());
     QCOMPARE(m_boxes->texts(), QStringList());
     change(b, changedByB, QStringLiteral("B"));
-    QTest::mouseClick(b.findChild<QPushButton *>(QStringLiteral("btnAssignUserSettings")), Qt::LeftButton);
+    QTest::mouseClick(b.findChild<QPushButton *>(QStringLiteral("btnAssignUserSettings")),
+                      Qt::LeftButton);
     QVERIFY(!b.isVisible());
     QCOMPARE(m_boxes->texts(), told.isEmpty() ? QStringList() : QStringList{told});
     const QByteArray file = readSettingsFile();
@@ -770,7 +844,8 @@ void TestEditor::waitingForAnotherCopyShows()
     QTimer watch;
     watch.setInterval(10);
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (!busySeen && QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor) {
+        if (!busySeen && QApplication::overrideCursor() &&
+            QApplication::overrideCursor()->shape() == Qt::WaitCursor) {
             busySeen = true;
             // Assign pressed again while the first waits is not a second save.
             control<QPushButton>("btnAssignUserSettings")->click();
@@ -805,13 +880,16 @@ void TestEditor::badColourKeepsEveryText()
                           .replace("FormColor=$00E6F5FF", "FormColor=sunset")
                           .replace("FontColor=clMaroon", "FontColor=" + fontColor));
     TfCustomSettings *editor = openEditor(true);
-    QCOMPARE(m_boxes->texts(), QStringList{QStringLiteral("'sunset' is not a valid integer value.")});
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("'sunset' is not a valid integer value.")});
     QCOMPARE(editor->formColor(), clBtnFace);
     QCOMPARE(editor->fontColor(), shownFontColor);
     QVERIFY(editor->font().bold());
-    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QStringLiteral("Tales from the Lighthouse"));
+    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(),
+             QStringLiteral("Tales from the Lighthouse"));
     QCOMPARE(control<QLineEdit>("edtManuscript3FileName")->text(), QStringLiteral("LastLight.rtf"));
-    QVERIFY(control<QPlainTextEdit>("mmoInfo")->toPlainText().startsWith(QStringLiteral("Three short novels.")));
+    QVERIFY(control<QPlainTextEdit>("mmoInfo")->toPlainText().startsWith(
+        QStringLiteral("Three short novels.")));
     QCOMPARE(QApplication::focusWidget(), control("edtFormCaption"));
     QCOMPARE(fieldColor("edtFormCaption"), Lime);
 
@@ -823,7 +901,8 @@ void TestEditor::badColourKeepsEveryText()
 
 void TestEditor::failingApplyKeepsEditorOpen()
 {
-    m_editor = std::make_unique<TfCustomSettings>([] { throw EConvertError("'x' is not a valid integer value"); });
+    m_editor = std::make_unique<TfCustomSettings>(
+        [] { throw EConvertError("'x' is not a valid integer value"); });
     m_editor->show();
     control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Saved anyway"));
     assign();
@@ -867,15 +946,18 @@ void TestEditor::readerPageFollowsEverySave()
     }
     saveCaption(QStringLiteral("Third"));
     saveCaption(QStringLiteral("Fourth"));
-    QCOMPARE(TSettingsFile(SettingsFilePath()).ReadText(SettingsSection, QStringLiteral("FormCaption"), {}),
+    QCOMPARE(TSettingsFile(SettingsFilePath())
+                 .ReadText(SettingsSection, QStringLiteral("FormCaption"), {}),
              QStringLiteral("Fourth"));
     QCOMPARE(pageBytes(), authors);
     QCOMPARE(m_boxes->texts(),
-             QStringList{QStringLiteral("The settings are saved. Beside them, %1 was not written by this program (or "
-                                        "was changed since), so it is left as it is and does not show these settings. "
-                                        "Rename or remove it, and the next save writes the page for readers without "
-                                        "the program there.")
-                             .arg(QDir::toNativeSeparators(page))});
+             QStringList{
+                 QStringLiteral(
+                     "The settings are saved. Beside them, %1 was not written by this program (or "
+                     "was changed since), so it is left as it is and does not show these settings. "
+                     "Rename or remove it, and the next save writes the page for readers without "
+                     "the program there.")
+                     .arg(QDir::toNativeSeparators(page))});
     QCOMPARE(m_applied, 4);
 }
 
@@ -897,11 +979,13 @@ void TestEditor::readerPageThatCannotBeWritten()
     assign();
     QVERIFY(!m_editor->isVisible());
     QCOMPARE(m_applied, 1);
-    QCOMPARE(TSettingsFile(SettingsFilePath()).ReadText(SettingsSection, QStringLiteral("FormCaption"), {}),
+    QCOMPARE(TSettingsFile(SettingsFilePath())
+                 .ReadText(SettingsSection, QStringLiteral("FormCaption"), {}),
              QStringLiteral("Saved"));
     QCOMPARE(m_boxes->texts(),
-             QStringList{QStringLiteral("The settings are saved, but the page for readers without the program "
-                                        "is not:\n\nUnable to write to %1\n\nThe file is read-only.")
+             QStringList{QStringLiteral(
+                             "The settings are saved, but the page for readers without the program "
+                             "is not:\n\nUnable to write to %1\n\nThe file is read-only.")
                              .arg(QDir::toNativeSeparators(page))});
     QCOMPARE(m_boxes->boxes.first().icon, QMessageBox::Critical);
     QCOMPARE(test::readFile(page), old);
@@ -927,9 +1011,12 @@ void TestEditor::previewTouchesOnlyWhatItShould()
 
     QFont big(QStringLiteral("DejaVu Serif"), 14);
     big.setItalic(true);
-    widgets::setFontChooser([&](const widgets::FontChoice &) { return widgets::FontChoice{big, QColor(200, 0, 0)}; });
+    widgets::setFontChooser([&](const widgets::FontChoice &) {
+        return widgets::FontChoice{big, QColor(200, 0, 0)};
+    });
     QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
-    for (const char *name : {"Label1", "Label16", "edtFormCaption", "mmoInfo", "btnFont", "btnAssignUserSettings"}) {
+    for (const char *name :
+         {"Label1", "Label16", "edtFormCaption", "mmoInfo", "btnFont", "btnAssignUserSettings"}) {
         QCOMPARE(control(name)->font().family(), QStringLiteral("DejaVu Serif"));
         QCOMPARE(control(name)->font().pointSize(), 14);
         QVERIFY(control(name)->font().italic());
@@ -995,7 +1082,8 @@ void TestEditor::realColourDialogIsWired()
 
 void TestEditor::f1OpensHelp()
 {
-    const QString help = QCoreApplication::applicationDirPath() + QStringLiteral("/FolionixHelp.rtf");
+    const QString help =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/FolionixHelp.rtf");
     QVERIFY(test::touch(help));
     openEditor(true);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
@@ -1018,12 +1106,15 @@ void TestEditor::screenReadersTellFieldsApart()
         QVERIFY2(!name.isEmpty(), key.editorControl.data());
         names << name;
         const auto labels = field->relations(QAccessible::Label);
-        QVERIFY2(!labels.isEmpty() && labels.first().first->text(QAccessible::Name) == name, key.editorControl.data());
+        QVERIFY2(!labels.isEmpty() && labels.first().first->text(QAccessible::Name) == name,
+                 key.editorControl.data());
     }
     QCOMPARE(names.size(), 16);
-    QCOMPARE(names.first(), QStringLiteral("What would you like the program's caption to say? (this form's caption is \"Custom Settings\")"));
+    QCOMPARE(names.first(), QStringLiteral("What would you like the program's caption to say? "
+                                           "(this form's caption is \"Custom Settings\")"));
     QVERIFY(names.contains(QStringLiteral("Manuscript 4's file name")));
-    QVERIFY(names.contains(QStringLiteral("Text to display when user selects the \"Info\" button")));
+    QVERIFY(
+        names.contains(QStringLiteral("Text to display when user selects the \"Info\" button")));
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 16); // no two alike
     for (const char *button : {"btnAssignUserSettings", "btnFormColor", "btnFont"}) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control(button));
@@ -1051,7 +1142,8 @@ void TestEditor::hostileFilesOpenEditor()
     qInfo("editor %lld ms", editorMs);
     // Generous for sanitizer builds on a loaded machine; a file that hangs the window fails.
     QVERIFY2(editorMs < 10000, qPrintable(QStringLiteral("editor %1 ms").arg(editorMs)));
-    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), caption == "Replace this" ? QString() : caption);
+    QCOMPARE(control<QLineEdit>("edtFormCaption")->text(),
+             caption == "Replace this" ? QString() : caption);
     QCOMPARE(m_boxes->texts(), QStringList());
 }
 

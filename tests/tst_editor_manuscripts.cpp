@@ -1,6 +1,6 @@
 #include "editor/FolionixCustomSettingsForm.h"
-#include "widgets/Choosers.h"
 #include "support/EditorFixture.h"
+#include "widgets/Choosers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -67,15 +67,23 @@ void TestEditorManuscripts::manuscriptMarks_data()
     // Beside the program: "Tale.pdf", "docs/Nested.pdf" and "Book.PDF" (all "tst_editor ...").
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("told"); // empty: no mark at all
-    QTest::newRow("beside the program") << "tst_editor Tale.pdf" << "Found beside the program";
-    QTest::newRow("in a folder beside it") << "tst_editor docs/Nested.pdf" << "Found beside the program";
-    QTest::newRow("the folder itself") << "tst_editor docs" << "A folder, not a document";
-    QTest::newRow("missing") << "tst_editor Lost.pdf" << "Not found beside the program";
-    QTest::newRow("a full path") << "{program}/tst_editor Tale.pdf" << "A full path: readers will not have it";
-    QTest::newRow("a web address") << "https://example.org/tale.pdf" << "A web address";
-    QTest::newRow("blank") << "" << "";
+    QTest::newRow("beside the program") << "tst_editor Tale.pdf"
+                                        << "Found beside the program";
+    QTest::newRow("in a folder beside it") << "tst_editor docs/Nested.pdf"
+                                           << "Found beside the program";
+    QTest::newRow("the folder itself") << "tst_editor docs"
+                                       << "A folder, not a document";
+    QTest::newRow("missing") << "tst_editor Lost.pdf"
+                             << "Not found beside the program";
+    QTest::newRow("a full path") << "{program}/tst_editor Tale.pdf"
+                                 << "A full path: readers will not have it";
+    QTest::newRow("a web address") << "https://example.org/tale.pdf"
+                                   << "A web address";
+    QTest::newRow("blank") << ""
+                           << "";
     // Linux finds only the exact name; Windows finds any case, which Linux readers would not.
-    QTest::newRow("a different case") << "tst_editor book.pdf" << "{case}";
+    QTest::newRow("a different case") << "tst_editor book.pdf"
+                                      << "{case}";
 }
 
 void TestEditorManuscripts::manuscriptMarks()
@@ -84,7 +92,8 @@ void TestEditorManuscripts::manuscriptMarks()
     QFETCH(QString, told);
     const QDir program(QCoreApplication::applicationDirPath());
     QVERIFY(program.mkpath(QStringLiteral("tst_editor docs")));
-    for (const char *file : {"tst_editor Tale.pdf", "tst_editor docs/Nested.pdf", "tst_editor Book.PDF"})
+    for (const char *file :
+         {"tst_editor Tale.pdf", "tst_editor docs/Nested.pdf", "tst_editor Book.PDF"})
         QVERIFY(test::touch(program.filePath(QString::fromUtf8(file))));
     auto remove = qScopeGuard([&] {
         for (const char *file : {"tst_editor Tale.pdf", "tst_editor Book.PDF"})
@@ -94,7 +103,8 @@ void TestEditorManuscripts::manuscriptMarks()
     name.replace(QLatin1String("{program}"), program.path());
     if (told == QLatin1String("{case}")) {
         told = QFileInfo::exists(program.filePath(name))
-                   ? QStringLiteral("Found here, but the file is named tst_editor Book.PDF: readers on Linux will not find it")
+                   ? QStringLiteral("Found here, but the file is named tst_editor Book.PDF: "
+                                    "readers on Linux will not find it")
                    : QStringLiteral("Found only by a different case: tst_editor Book.PDF");
     }
     openEditor();
@@ -107,7 +117,8 @@ void TestEditorManuscripts::manuscriptMarks()
     if (!told.isEmpty()) {
         QCOMPARE(mark->toolTip(), told);
         QCOMPARE(field->toolTip(), told);
-        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), told);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description),
+                 told);
         // A screen reader hears the mark as a status that says it, not as a button.
         QToolButton *shown = nullptr;
         for (QToolButton *button : field->findChildren<QToolButton *>()) {
@@ -166,7 +177,8 @@ void TestEditorManuscripts::chooserFromTheKeyboard()
         }
     });
     Q_EMIT field->customContextMenuRequested(QPoint(5, 5));
-    QVERIFY2(entries.contains(QStringLiteral("Choose a document...")), qPrintable(entries.join(u'|')));
+    QVERIFY2(entries.contains(QStringLiteral("Choose a document...")),
+             qPrintable(entries.join(u'|')));
 }
 
 void TestEditorManuscripts::chooserStoresRelativeOrFull()
@@ -191,11 +203,13 @@ void TestEditorManuscripts::chooserStoresRelativeOrFull()
     next = elsewhere.filePath(QStringLiteral("Far.pdf"));
     field->findChild<QAction *>(QStringLiteral("choose"))->trigger();
     QTRY_COMPARE(field->text(), QDir::toNativeSeparators(next));
-    QCOMPARE(m_boxes->texts(),
-             QStringList{QStringLiteral("\u201cFar.pdf\u201d is not in the program's folder, so it is kept with "
-                                        "its full path, which readers' computers will not have.\n\nCopy the "
-                                        "document into the program's folder (%1) and choose it there.")
-                             .arg(QDir::toNativeSeparators(program.path()))});
+    QCOMPARE(
+        m_boxes->texts(),
+        QStringList{
+            QStringLiteral("\u201cFar.pdf\u201d is not in the program's folder, so it is kept with "
+                           "its full path, which readers' computers will not have.\n\nCopy the "
+                           "document into the program's folder (%1) and choose it there.")
+                .arg(QDir::toNativeSeparators(program.path()))});
     QCOMPARE(openedIn, QStringList({program.path(), program.path()}));
 }
 
@@ -219,7 +233,8 @@ void TestEditorManuscripts::droppedDocumentsFillFreePlaces()
 {
     QTemporaryDir folder;
     QList<QUrl> urls;
-    for (const char *name : {"The Keeper.pdf", "Fog.Bell.rtf", "Third.txt", "Fourth.txt", "Fifth.txt"}) {
+    for (const char *name :
+         {"The Keeper.pdf", "Fog.Bell.rtf", "Third.txt", "Fourth.txt", "Fifth.txt"}) {
         QVERIFY(test::touch(folder.filePath(QString::fromUtf8(name))));
         urls << QUrl::fromLocalFile(folder.filePath(QString::fromUtf8(name)));
     }
@@ -229,21 +244,27 @@ void TestEditorManuscripts::droppedDocumentsFillFreePlaces()
     control<QLineEdit>("edtManuscript3FileName")->setText(QStringLiteral("b"));
     control<QLineEdit>("edtMs2BtnCaption")->setText(QStringLiteral("Kept caption"));
     QVERIFY(dropOn(m_editor.get(), urls.mid(0, 2)));
-    QCOMPARE(control<QLineEdit>("edtManuscript2FileName")->text(), QDir::toNativeSeparators(urls[0].toLocalFile()));
+    QCOMPARE(control<QLineEdit>("edtManuscript2FileName")->text(),
+             QDir::toNativeSeparators(urls[0].toLocalFile()));
     QCOMPARE(control<QLineEdit>("edtMs2BtnCaption")->text(), QStringLiteral("Kept caption"));
-    QCOMPARE(control<QLineEdit>("edtManuscript4FileName")->text(), QDir::toNativeSeparators(urls[1].toLocalFile()));
+    QCOMPARE(control<QLineEdit>("edtManuscript4FileName")->text(),
+             QDir::toNativeSeparators(urls[1].toLocalFile()));
     QCOMPARE(control<QLineEdit>("edtMs4BtnCaption")->text(), QStringLiteral("Fog.Bell"));
     QVERIFY(m_boxes->boxes.isEmpty());
 
     // Fog.Bell is in a place already and is not added again; two places are left (5 and 6), so
     // the last document does not fit; a folder is no document. Both are named.
-    QVERIFY(dropOn(m_editor.get(), QList<QUrl>{urls[1], urls[2], urls[3], QUrl::fromLocalFile(folder.path()), urls[4]}));
+    QVERIFY(dropOn(m_editor.get(), QList<QUrl>{urls[1], urls[2], urls[3],
+                                               QUrl::fromLocalFile(folder.path()), urls[4]}));
     QCOMPARE(control<QLineEdit>("edtMs5BtnCaption")->text(), QStringLiteral("Third"));
     QCOMPARE(control<QLineEdit>("edtMs6BtnCaption")->text(), QStringLiteral("Fourth"));
-    QCOMPARE(m_boxes->texts(),
-             QStringList{QStringLiteral("Only documents become manuscripts, so these were not taken: %1.\n\n"
-                                        "There are six manuscripts at most, and no free place was left for: Fifth.txt.")
-                             .arg(QDir::toNativeSeparators(folder.path()))});
+    QCOMPARE(
+        m_boxes->texts(),
+        QStringList{
+            QStringLiteral(
+                "Only documents become manuscripts, so these were not taken: %1.\n\n"
+                "There are six manuscripts at most, and no free place was left for: Fifth.txt.")
+                .arg(QDir::toNativeSeparators(folder.path()))});
 }
 
 void TestEditorManuscripts::dropsLandWhereverTheyFall_data()
@@ -270,7 +291,8 @@ void TestEditorManuscripts::dropsLandWhereverTheyFall()
     if (auto *area = qobject_cast<QAbstractScrollArea *>(widget))
         widget = area->viewport();
     QVERIFY(dropOn(widget, {QUrl::fromLocalFile(document)}));
-    QCOMPARE(control<QLineEdit>("edtManuscript1FileName")->text(), QDir::toNativeSeparators(document));
+    QCOMPARE(control<QLineEdit>("edtManuscript1FileName")->text(),
+             QDir::toNativeSeparators(document));
     QCOMPARE(control<QLineEdit>("edtMs1BtnCaption")->text(), QStringLiteral("Chapter Four"));
     QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), QString());
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(), QString());
@@ -299,7 +321,8 @@ void TestEditorManuscripts::assignWarnsNeverBlocks()
     QCOMPARE(m_boxes->boxes.first().text,
              QStringLiteral("The launcher will not find these manuscripts:\n\n"
                             "Manuscript 2, \u201cLost One.pdf\u201d: Not found beside the program\n"
-                            "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the program\n\nSave anyway?"));
+                            "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the "
+                            "program\n\nSave anyway?"));
     QCOMPARE(m_boxes->boxes.first().defaultButton, QStringLiteral("&Go back"));
     QCOMPARE(m_boxes->boxes.first().format, Qt::PlainText);
     QCOMPARE(QFile::exists(SettingsFilePath()), saveAnyway);

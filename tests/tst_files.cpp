@@ -33,11 +33,14 @@ void TestFiles::lockLeftBehind_data()
     // any system's (Linux stops at 2^22), so one that runs nowhere.
     const QByteArray running = files::detail::lockIdentity();
     const QByteArray gone = running.left(running.lastIndexOf(' ') + 1) + "2147483644\n";
-    const QByteArray otherMachine = "folionix " + QSysInfo::kernelType().toUtf8() + " another-machine 4242\n";
+    const QByteArray otherMachine =
+        "folionix " + QSysInfo::kernelType().toUtf8() + " another-machine 4242\n";
     // This machine under the other system (a Windows program under Wine, or the Linux one
     // beside it): its process numbers are not this system's.
-    const QByteArray otherSystem = QByteArray(QSysInfo::kernelType() == QLatin1String("winnt") ? "folionix linux" : "folionix winnt") +
-                                   running.mid(running.indexOf(' ', 9));
+    const QByteArray otherSystem =
+        QByteArray(QSysInfo::kernelType() == QLatin1String("winnt") ? "folionix linux"
+                                                                    : "folionix winnt") +
+        running.mid(running.indexOf(' ', 9));
     const QByteArray otherProgram = "notepad" + gone.mid(gone.indexOf(' '));
 
     // Someone holds its byte-range lock: never, named or not, however old.
@@ -47,34 +50,55 @@ void TestFiles::lockLeftBehind_data()
     // Nobody holds it: a Linux program's named lock at once; a nameless one only after the grace,
     // its maker perhaps still locking it; a Windows program's (which Windows deletes itself when
     // its holder ends) only once it is still there after UnwatchedLockAge.
-    const QByteArray linuxLock = "folionix linux " + files::detail::LockSystem::machine() + " 4242\n";
-    const QByteArray windowsLock = "folionix winnt " + files::detail::LockSystem::machine() + " 4242\n";
-    QTest::newRow("nobody, a Linux program's, new") << int(H::None) << linuxLock << qint64(0) << true;
+    const QByteArray linuxLock =
+        "folionix linux " + files::detail::LockSystem::machine() + " 4242\n";
+    const QByteArray windowsLock =
+        "folionix winnt " + files::detail::LockSystem::machine() + " 4242\n";
+    QTest::newRow("nobody, a Linux program's, new")
+        << int(H::None) << linuxLock << qint64(0) << true;
     QTest::newRow("nobody, a Linux program's of another machine, new")
         << int(H::None) << QByteArray("folionix linux another-machine 4242\n") << qint64(0) << true;
-    QTest::newRow("nobody, a Windows program's, new") << int(H::None) << windowsLock << qint64(0) << false;
-    QTest::newRow("nobody, a Windows program's, at the age") << int(H::None) << windowsLock << unwatched << false;
-    QTest::newRow("nobody, a Windows program's, past the age") << int(H::None) << windowsLock << unwatched + 1 << true;
+    QTest::newRow("nobody, a Windows program's, new")
+        << int(H::None) << windowsLock << qint64(0) << false;
+    QTest::newRow("nobody, a Windows program's, at the age")
+        << int(H::None) << windowsLock << unwatched << false;
+    QTest::newRow("nobody, a Windows program's, past the age")
+        << int(H::None) << windowsLock << unwatched + 1 << true;
     QTest::newRow("nobody, nameless, new") << int(H::None) << QByteArray() << qint64(0) << false;
-    QTest::newRow("nobody, nameless, at the grace") << int(H::None) << QByteArray() << grace << false;
-    QTest::newRow("nobody, nameless, past the grace") << int(H::None) << QByteArray() << grace + 1 << true;
-    QTest::newRow("nobody, name cut short, at the grace") << int(H::None) << running.chopped(1) << grace << false;
-    QTest::newRow("nobody, name cut short, past the grace") << int(H::None) << running.chopped(1) << grace + 1 << true;
+    QTest::newRow("nobody, nameless, at the grace")
+        << int(H::None) << QByteArray() << grace << false;
+    QTest::newRow("nobody, nameless, past the grace")
+        << int(H::None) << QByteArray() << grace + 1 << true;
+    QTest::newRow("nobody, name cut short, at the grace")
+        << int(H::None) << running.chopped(1) << grace << false;
+    QTest::newRow("nobody, name cut short, past the grace")
+        << int(H::None) << running.chopped(1) << grace + 1 << true;
 
     // No byte-range locks: a process of this system on this machine is asked; any other lock
     // counts as left only after UnwatchedLockAge.
-    QTest::newRow("no ranges, this machine, running, old") << int(H::Unknown) << running << old << false;
-    QTest::newRow("no ranges, this machine, not running, new") << int(H::Unknown) << gone << qint64(0) << true;
-    QTest::newRow("no ranges, another machine, at the age") << int(H::Unknown) << otherMachine << unwatched << false;
-    QTest::newRow("no ranges, another machine, past the age") << int(H::Unknown) << otherMachine << unwatched + 1 << true;
-    QTest::newRow("no ranges, other system, at the age") << int(H::Unknown) << otherSystem << unwatched << false;
-    QTest::newRow("no ranges, other system, past the age") << int(H::Unknown) << otherSystem << unwatched + 1 << true;
-    QTest::newRow("no ranges, another program's name, new") << int(H::Unknown) << otherProgram << qint64(0) << false;
-    QTest::newRow("no ranges, nameless, at the age") << int(H::Unknown) << QByteArray() << unwatched << false;
-    QTest::newRow("no ranges, nameless, past the age") << int(H::Unknown) << QByteArray() << unwatched + 1 << true;
+    QTest::newRow("no ranges, this machine, running, old")
+        << int(H::Unknown) << running << old << false;
+    QTest::newRow("no ranges, this machine, not running, new")
+        << int(H::Unknown) << gone << qint64(0) << true;
+    QTest::newRow("no ranges, another machine, at the age")
+        << int(H::Unknown) << otherMachine << unwatched << false;
+    QTest::newRow("no ranges, another machine, past the age")
+        << int(H::Unknown) << otherMachine << unwatched + 1 << true;
+    QTest::newRow("no ranges, other system, at the age")
+        << int(H::Unknown) << otherSystem << unwatched << false;
+    QTest::newRow("no ranges, other system, past the age")
+        << int(H::Unknown) << otherSystem << unwatched + 1 << true;
+    QTest::newRow("no ranges, another program's name, new")
+        << int(H::Unknown) << otherProgram << qint64(0) << false;
+    QTest::newRow("no ranges, nameless, at the age")
+        << int(H::Unknown) << QByteArray() << unwatched << false;
+    QTest::newRow("no ranges, nameless, past the age")
+        << int(H::Unknown) << QByteArray() << unwatched + 1 << true;
     // A name cut short is no name: not asked about its process, whether it runs or not.
-    QTest::newRow("no ranges, cut short, not running, new") << int(H::Unknown) << gone.chopped(1) << qint64(0) << false;
-    QTest::newRow("no ranges, cut short, running, past the age") << int(H::Unknown) << running.chopped(1) << unwatched + 1 << true;
+    QTest::newRow("no ranges, cut short, not running, new")
+        << int(H::Unknown) << gone.chopped(1) << qint64(0) << false;
+    QTest::newRow("no ranges, cut short, running, past the age")
+        << int(H::Unknown) << running.chopped(1) << unwatched + 1 << true;
 }
 
 void TestFiles::lockLeftBehind()
@@ -100,8 +124,11 @@ void TestFiles::cutWithEllipsis_data()
     QTest::newRow("shorter") << "Tales" << 6 << "Tales";
     QTest::newRow("exactly the length") << "Tales" << 5 << "Tales";
     QTest::newRow("one over") << "Tales!" << 5 << QStringLiteral("Tales\u2026");
-    QTest::newRow("a character in two halves at the cut") << QStringLiteral("Tale") + face + "s" << 5 << QStringLiteral("Tale\u2026");
-    QTest::newRow("a whole character at the cut") << QStringLiteral("Tal") + face + "s" << 5 << QStringLiteral("Tal") + face + QStringLiteral("\u2026");
+    QTest::newRow("a character in two halves at the cut")
+        << QStringLiteral("Tale") + face + "s" << 5 << QStringLiteral("Tale\u2026");
+    QTest::newRow("a whole character at the cut")
+        << QStringLiteral("Tal") + face + "s" << 5
+        << QStringLiteral("Tal") + face + QStringLiteral("\u2026");
     QTest::newRow("nothing shown") << "Tales" << 0 << QStringLiteral("\u2026");
 }
 

@@ -14,11 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
-#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -105,7 +105,10 @@ private:
     QLabel *label() const { return m_window->findChild<QLabel *>("lblemailAuthor"); }
     QList<int> visibleButtons() const;
 
-    static QString helpDocument() { return QCoreApplication::applicationDirPath() + QStringLiteral("/FolionixHelp.rtf"); }
+    static QString helpDocument()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/FolionixHelp.rtf");
+    }
     QString book(const QString &name) const { return m_books.filePath(name); }
 
     QTemporaryDir m_books;
@@ -188,7 +191,8 @@ void TestLauncher::declaredStateWithoutSettingsFile()
     QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     const QRect screen = w->screen()->geometry();
-    QCOMPARE(test::outerGeometry(w).topLeft(), QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
+    QCOMPARE(test::outerGeometry(w).topLeft(),
+             QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
     QVERIFY(m_boxes->boxes.isEmpty());
 }
 
@@ -232,9 +236,11 @@ void TestLauncher::hiddenShortcutsNeverShow()
         shortcuts << action->objectName() + '=' + action->shortcut().toString();
     QCOMPARE(shortcuts, QStringList({"mniOpenSettings=Ctrl+Alt+W", "pumniHelp=F1"}));
 
-    for (QWidget *target : {static_cast<QWidget *>(w), static_cast<QWidget *>(button("btnManuscript2")),
-                            static_cast<QWidget *>(label())}) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    for (QWidget *target :
+         {static_cast<QWidget *>(w), static_cast<QWidget *>(button("btnManuscript2")),
+          static_cast<QWidget *>(label())}) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                target->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(target, &event);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
@@ -268,7 +274,8 @@ void TestLauncher::layoutTable_data()
     QTest::addColumn<QString>("message");
 
     // Rows other than 1..6 keep the previous geometry, here the three-button layout.
-    QTest::newRow("0") << 0 << 210 << 144 << 137 << QList<int>{} << "No manuscript names have been assigned.";
+    QTest::newRow("0") << 0 << 210 << 144 << 137 << QList<int>{}
+                       << "No manuscript names have been assigned.";
     QTest::newRow("1") << 1 << 114 << 56 << 49 << QList<int>{1} << "";
     QTest::newRow("2") << 2 << 162 << 100 << 93 << QList<int>{1, 2} << "";
     QTest::newRow("3") << 3 << 210 << 144 << 137 << QList<int>{1, 2, 3} << "";
@@ -316,9 +323,11 @@ void TestLauncher::manuscriptCount_data()
     QTest::newRow("no section") << true << QByteArray("[Other]\nManuscript2=x\n") << 0;
     QTest::newRow("all absent") << true << settings("") << 0;
     QTest::newRow("empty and blank")
-        << true << settings("Manuscript1=\nManuscript2=   \nManuscript3=\t\nManuscript4=\" \t \"\n") << 0;
+        << true << settings("Manuscript1=\nManuscript2=   \nManuscript3=\t\nManuscript4=\" \t \"\n")
+        << 0;
     QTest::newRow("codes 1 to 31 are blank") << true << settings("Manuscript5=\x01\x1f\x0b\n") << 0;
-    QTest::newRow("a no-break space is not blank") << true << settings("Manuscript5=\xc2\xa0\n") << 5;
+    QTest::newRow("a no-break space is not blank")
+        << true << settings("Manuscript5=\xc2\xa0\n") << 5;
     QTest::newRow("only Manuscript4") << true << settings("Manuscript4=d.pdf\n") << 4;
     QTest::newRow("gap below highest") << true << settings("Manuscript1=a\nManuscript6=f\n") << 6;
 }
@@ -339,7 +348,8 @@ void TestLauncher::captionSelectorOutOfRange()
     QCOMPARE(GetManuscriptCaption(1), QStringLiteral("One"));
     QCOMPARE(GetManuscriptCaption(0), QString());
     QCOMPARE(GetManuscriptCaption(7), QString());
-    QCOMPARE(m_boxes->texts(), QStringList(2, "Bogus selector in GetManuscriptCaption() case statement"));
+    QCOMPARE(m_boxes->texts(),
+             QStringList(2, "Bogus selector in GetManuscriptCaption() case statement"));
     QCOMPARE(m_boxes->boxes.first().title, QStringLiteral("Information"));
 }
 
@@ -407,7 +417,8 @@ void TestLauncher::exampleFileApplied()
     QCOMPARE(w->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
     QCOMPARE(w->font().family(), QStringLiteral("Bookman Old Style"));
     QCOMPARE(w->font().pointSize(), 10);
-    QVERIFY(w->font().bold() && !w->font().italic() && !w->font().underline() && !w->font().strikeOut());
+    QVERIFY(w->font().bold() && !w->font().italic() && !w->font().underline() &&
+            !w->font().strikeOut());
     QCOMPARE(w->manuscriptButton(2)->font(), w->font());
     QCOMPARE(label()->font().family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(label()->palette().color(QPalette::WindowText), QColor(Qt::black));
@@ -431,8 +442,9 @@ void TestLauncher::badColourStopsApplying_data()
     QTest::addColumn<QColor>("window");
     QTest::newRow("empty FormColor") << QByteArray("FormColor=\nFontColor=clRed\n")
                                      << "'' is not a valid integer value." << QColor(255, 251, 240);
-    QTest::newRow("bad FontColor after good FormColor") << QByteArray("FormColor=clNavy\nFontColor=red\n")
-                                                        << "'red' is not a valid integer value." << QColor(0, 0, 128);
+    QTest::newRow("bad FontColor after good FormColor")
+        << QByteArray("FormColor=clNavy\nFontColor=red\n") << "'red' is not a valid integer value."
+        << QColor(0, 0, 128);
 }
 
 void TestLauncher::badColourStopsApplying()
@@ -440,8 +452,10 @@ void TestLauncher::badColourStopsApplying()
     QFETCH(QByteArray, colours);
     QFETCH(QString, message);
     QFETCH(QColor, window);
-    writeSettingsFile(settings("FormCaption=Mine\nLabelCaption=Write\nButton1=One\nManuscript1=a.pdf\n"
-                               "FontName=Courier\nFontBold=1\n" + colours));
+    writeSettingsFile(
+        settings("FormCaption=Mine\nLabelCaption=Write\nButton1=One\nManuscript1=a.pdf\n"
+                 "FontName=Courier\nFontBold=1\n" +
+                 colours));
     TfFolionixMain *w = showLauncher();
 
     QCOMPARE(m_boxes->texts(), QStringList{message});
@@ -462,7 +476,8 @@ void TestLauncher::badColourStopsApplying()
     // The window still opens, centred.
     QVERIFY(w->isVisible());
     const QRect screen = w->screen()->geometry();
-    QCOMPARE(test::outerGeometry(w).topLeft(), QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
+    QCOMPARE(test::outerGeometry(w).topLeft(),
+             QPoint((screen.width() - 386) / 2, (screen.height() - 343) / 2));
 }
 
 void TestLauncher::fontStylesAccumulate()
@@ -481,10 +496,13 @@ void TestLauncher::fontEdgeValues_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("pointSize");
     QTest::newRow("size 0 keeps size") << QByteArray("FontSize=0\n") << "MS Sans Serif" << 8;
-    QTest::newRow("negative size keeps size") << QByteArray("FontSize=-12\n") << "MS Sans Serif" << 8;
-    QTest::newRow("huge size is bounded") << QByteArray("FontSize=2147483647\n") << "MS Sans Serif" << 144;
+    QTest::newRow("negative size keeps size")
+        << QByteArray("FontSize=-12\n") << "MS Sans Serif" << 8;
+    QTest::newRow("huge size is bounded")
+        << QByteArray("FontSize=2147483647\n") << "MS Sans Serif" << 144;
     QTest::newRow("text size keeps size") << QByteArray("FontSize=12pt\n") << "MS Sans Serif" << 8;
-    QTest::newRow("empty face keeps face") << QByteArray("FontName=\nFontSize=12\n") << "MS Sans Serif" << 12;
+    QTest::newRow("empty face keeps face")
+        << QByteArray("FontName=\nFontSize=12\n") << "MS Sans Serif" << 12;
     QTest::newRow("face cut to 31") << QByteArray("FontName=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789\n")
                                     << "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234" << 8;
 }
@@ -518,9 +536,12 @@ void TestLauncher::longCaptionsEndInEllipsis_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("fits") << "Fog Bell" << "Fog Bell";
-    QTest::newRow("access keys kept") << "Tom && &Jerry" << "Tom && &Jerry";
-    QTest::newRow("line breaks become blanks") << "Fog\r\nBell\nTwo" << "Fog Bell Two";
+    QTest::newRow("fits") << "Fog Bell"
+                          << "Fog Bell";
+    QTest::newRow("access keys kept") << "Tom && &Jerry"
+                                      << "Tom && &Jerry";
+    QTest::newRow("line breaks become blanks") << "Fog\r\nBell\nTwo"
+                                               << "Fog Bell Two";
     QTest::newRow("too long") << QString(200, u'W') << "";
 }
 
@@ -542,11 +563,13 @@ void TestLauncher::longCaptionsEndInEllipsis()
 void TestLauncher::awkwardCaptionsRender()
 {
     const QByteArray longText(20000, 'W');
-    writeSettingsFile(settings("FormCaption=\"Line\\nbreak [*] & more\"\nLabelCaption=\"Two\\nlines && " + longText +
-                               "\"\nButton1=\"&Tom && Jerry\\r\\nsecond line " + longText + "\"\nManuscript1=a\n"));
+    writeSettingsFile(settings(
+        "FormCaption=\"Line\\nbreak [*] & more\"\nLabelCaption=\"Two\\nlines && " + longText +
+        "\"\nButton1=\"&Tom && Jerry\\r\\nsecond line " + longText + "\"\nManuscript1=a\n"));
     TfFolionixMain *w = showLauncher();
     QCOMPARE(w->windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Line\nbreak  & more"));
-    QVERIFY(w->manuscriptButton(1)->text().startsWith(QStringLiteral("&Tom && Jerry\r\nsecond line")));
+    QVERIFY(
+        w->manuscriptButton(1)->text().startsWith(QStringLiteral("&Tom && Jerry\r\nsecond line")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     w->grab(); // painting such captions must neither warn nor crash
 }
@@ -571,7 +594,8 @@ void TestLauncher::linkDrawsDoubleAmpersandAsOne()
 
 void TestLauncher::screenReadersHearCaptionsAndPurpose()
 {
-    writeSettingsFile(settings("Button1=Tom && &Jerry\nManuscript1=a\nLabelCaption=&Write to me\n"));
+    writeSettingsFile(
+        settings("Button1=Tom && &Jerry\nManuscript1=a\nLabelCaption=&Write to me\n"));
     TfFolionixMain *w = showLauncher();
     QAccessibleInterface *first = QAccessible::queryAccessibleInterface(w->manuscriptButton(1));
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Tom & Jerry"));
@@ -581,13 +605,16 @@ void TestLauncher::screenReadersHearCaptionsAndPurpose()
     QVERIFY(!link->text(QAccessible::Description).isEmpty());
     // A link a screen reader can press, in a window that says how the settings open.
     QCOMPARE(link->role(), QAccessible::Link);
-    QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(
+        link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_opened, QStringList{QStringLiteral("mailto:")});
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
     QCOMPARE(window->role(), QAccessible::Window);
     QVERIFY(window->text(QAccessible::Description).contains(QStringLiteral("Ctrl+Alt+W")));
-    QVERIFY(!QAccessible::queryAccessibleInterface(button("btnInfo"))->text(QAccessible::Description).isEmpty());
+    QVERIFY(!QAccessible::queryAccessibleInterface(button("btnInfo"))
+                 ->text(QAccessible::Description)
+                 .isEmpty());
     QCOMPARE(plainCaption(QStringLiteral("a && b &c &")), QStringLiteral("a & b c &"));
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Replace this"));
 }
@@ -599,8 +626,10 @@ void TestLauncher::captionsCutByAFont_data()
     QTest::addColumn<QStringList>("cut");
     QTest::newRow("8 pt: whole") << 8 << "Fog &Bell" << QStringList();
     QTest::newRow("12 pt: whole") << 12 << "Fog &Bell" << QStringList();
-    QTest::newRow("16 pt: too tall for the buttons") << 16 << "Fog &Bell" << QStringList{"Fog Bell", "Info"};
-    QTest::newRow("8 pt, a caption too long") << 8 << QString(60, u'W') << QStringList{QString(60, u'W')};
+    QTest::newRow("16 pt: too tall for the buttons")
+        << 16 << "Fog &Bell" << QStringList{"Fog Bell", "Info"};
+    QTest::newRow("8 pt, a caption too long")
+        << 8 << QString(60, u'W') << QStringList{QString(60, u'W')};
 }
 
 // What the editor tells the author under the font's sample: which captions the launcher's
@@ -640,7 +669,11 @@ void TestLauncher::manuscriptButtonsOpenTheirOwnKey()
     QFETCH(int, number);
     QByteArray lines;
     for (int n = 1; n <= 6; ++n)
-        lines += QStringLiteral("Button%1=Doc %2\nManuscript%1=%3\n").arg(n).arg(7 - n).arg(book(QStringLiteral("doc%1.pdf").arg(n))).toUtf8();
+        lines += QStringLiteral("Button%1=Doc %2\nManuscript%1=%3\n")
+                     .arg(n)
+                     .arg(7 - n)
+                     .arg(book(QStringLiteral("doc%1.pdf").arg(n)))
+                     .toUtf8();
     writeSettingsFile(settings(lines));
     TfFolionixMain *w = showLauncher();
     QTest::mouseClick(w->manuscriptButton(number), Qt::LeftButton);
@@ -678,7 +711,8 @@ void TestLauncher::manuscriptNamesReachDesktopIntact()
     const bool address = name.startsWith(QLatin1String("https:"));
     if (!address && !test::touch(book(name)))
         QSKIP("this system allows no such file name");
-    TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("Manuscript1"), address ? name : book(name));
+    TSettingsFile(SettingsFilePath())
+        .WriteText(SettingsSection, QStringLiteral("Manuscript1"), address ? name : book(name));
     TfFolionixMain *w = showLauncher();
     QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
     QCOMPARE(m_opened, QStringList{address ? name : book(name)});
@@ -697,13 +731,16 @@ void TestLauncher::missingManuscriptIsReported()
     QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
     QDir::setCurrent(previous);
     QVERIFY(m_opened.isEmpty());
-    QCOMPARE(m_boxes->texts(),
-             QStringList{QStringLiteral("\u201cLost Chapter.pdf\u201d cannot be opened: there is no such file.\n\n"
-                                        "It was looked for here:\n%1\n%2\n\n"
-                                        "The documents belong in the folder of this program. Ask the author "
-                                        "for the complete folder.")
-                             .arg(QDir::toNativeSeparators(book(QStringLiteral("Lost Chapter.pdf"))),
-                                  QDir::toNativeSeparators(programDir + QStringLiteral("/Lost Chapter.pdf")))});
+    QCOMPARE(
+        m_boxes->texts(),
+        QStringList{
+            QStringLiteral(
+                "\u201cLost Chapter.pdf\u201d cannot be opened: there is no such file.\n\n"
+                "It was looked for here:\n%1\n%2\n\n"
+                "The documents belong in the folder of this program. Ask the author "
+                "for the complete folder.")
+                .arg(QDir::toNativeSeparators(book(QStringLiteral("Lost Chapter.pdf"))),
+                     QDir::toNativeSeparators(programDir + QStringLiteral("/Lost Chapter.pdf")))});
 }
 
 void TestLauncher::manuscriptReadAtClickTime()
@@ -720,7 +757,8 @@ void TestLauncher::manuscriptReadAtClickTime()
     QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
     writeSettingsFile(settings("Manuscript1=" + book(QStringLiteral("doc2.pdf")).toUtf8() + "\n"));
     QTest::mouseClick(w->manuscriptButton(1), Qt::LeftButton);
-    QCOMPARE(m_opened, QStringList({programDir + "/tst_launcher_first.pdf", book(QStringLiteral("doc2.pdf"))}));
+    QCOMPARE(m_opened, QStringList({programDir + "/tst_launcher_first.pdf",
+                                    book(QStringLiteral("doc2.pdf"))}));
 
     QDir::setCurrent(previous);
     QFile::remove(programDir + QStringLiteral("/tst_launcher_first.pdf"));
@@ -731,21 +769,35 @@ void TestLauncher::linkTarget_data()
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("target");
-    QTest::newRow("plain address") << true << "author@example.org" << "mailto:author@example.org";
-    QTest::newRow("spaces kept") << true << "Ann Author <ann@example.org>" << "mailto:Ann Author <ann@example.org>";
-    QTest::newRow("https") << true << "https://example.org/books" << "https://example.org/books";
-    QTest::newRow("http") << true << "http://example.org" << "http://example.org";
-    QTest::newRow("mailto") << true << "mailto:ann@example.org?subject=Tales" << "mailto:ann@example.org?subject=Tales";
-    QTest::newRow("scheme in capitals") << true << "HTTPS://example.org" << "HTTPS://example.org";
-    QTest::newRow("file: is no link") << true << "file:///etc/passwd" << "mailto:file:///etc/passwd";
-    QTest::newRow("smb: is no link") << true << "smb://server/share" << "mailto:smb://server/share";
-    QTest::newRow("javascript: is no link") << true << "javascript:alert(1)" << "mailto:javascript:alert(1)";
-    QTest::newRow("data: is no link") << true << "data:text/html,x" << "mailto:data:text/html,x";
+    QTest::newRow("plain address") << true << "author@example.org"
+                                   << "mailto:author@example.org";
+    QTest::newRow("spaces kept") << true << "Ann Author <ann@example.org>"
+                                 << "mailto:Ann Author <ann@example.org>";
+    QTest::newRow("https") << true << "https://example.org/books"
+                           << "https://example.org/books";
+    QTest::newRow("http") << true << "http://example.org"
+                          << "http://example.org";
+    QTest::newRow("mailto") << true << "mailto:ann@example.org?subject=Tales"
+                            << "mailto:ann@example.org?subject=Tales";
+    QTest::newRow("scheme in capitals") << true << "HTTPS://example.org"
+                                        << "HTTPS://example.org";
+    QTest::newRow("file: is no link") << true << "file:///etc/passwd"
+                                      << "mailto:file:///etc/passwd";
+    QTest::newRow("smb: is no link") << true << "smb://server/share"
+                                     << "mailto:smb://server/share";
+    QTest::newRow("javascript: is no link") << true << "javascript:alert(1)"
+                                            << "mailto:javascript:alert(1)";
+    QTest::newRow("data: is no link") << true << "data:text/html,x"
+                                      << "mailto:data:text/html,x";
     // Only the scheme at the very start counts.
-    QTest::newRow("a web scheme later on is no link") << true << "javascript:alert('http:')" << "mailto:javascript:alert('http:')";
-    QTest::newRow("a web scheme after a blank is no link") << true << " https://example.org" << "mailto: https://example.org";
-    QTest::newRow("empty") << true << "" << "mailto:";
-    QTest::newRow("no file") << false << "" << "mailto:";
+    QTest::newRow("a web scheme later on is no link") << true << "javascript:alert('http:')"
+                                                      << "mailto:javascript:alert('http:')";
+    QTest::newRow("a web scheme after a blank is no link") << true << " https://example.org"
+                                                           << "mailto: https://example.org";
+    QTest::newRow("empty") << true << ""
+                           << "mailto:";
+    QTest::newRow("no file") << false << ""
+                             << "mailto:";
 }
 
 void TestLauncher::linkTarget()
@@ -754,7 +806,8 @@ void TestLauncher::linkTarget()
     QFETCH(QString, address);
     QFETCH(QString, target);
     if (fileExists)
-        TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("EmailOrURL"), address);
+        TSettingsFile(SettingsFilePath())
+            .WriteText(SettingsSection, QStringLiteral("EmailOrURL"), address);
     showLauncher();
     QTest::mouseClick(label(), Qt::LeftButton, {}, QPoint(140, 6));
     QCOMPARE(m_opened, QStringList{target});
@@ -765,10 +818,14 @@ void TestLauncher::infoShowsAuthorText_data()
     QTest::addColumn<bool>("fileExists");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << true << "Three short novels." << "Three short novels.";
-    QTest::newRow("ampersands") << true << "Tom && Jerry & friends" << "Tom & Jerry & friends";
-    QTest::newRow("lines and markup") << true << "<b>One</b>\r\nTwo" << "<b>One</b>\r\nTwo";
-    QTest::newRow("no file") << false << "" << "";
+    QTest::newRow("plain") << true << "Three short novels."
+                           << "Three short novels.";
+    QTest::newRow("ampersands") << true << "Tom && Jerry & friends"
+                                << "Tom & Jerry & friends";
+    QTest::newRow("lines and markup") << true << "<b>One</b>\r\nTwo"
+                                      << "<b>One</b>\r\nTwo";
+    QTest::newRow("no file") << false << ""
+                             << "";
 }
 
 void TestLauncher::infoShowsAuthorText()
@@ -777,7 +834,8 @@ void TestLauncher::infoShowsAuthorText()
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     if (fileExists)
-        TSettingsFile(SettingsFilePath()).WriteText(SettingsSection, QStringLiteral("InfoButtonText"), stored);
+        TSettingsFile(SettingsFilePath())
+            .WriteText(SettingsSection, QStringLiteral("InfoButtonText"), stored);
     showLauncher();
     m_boxes->boxes.clear();
     QTest::mouseClick(button("btnInfo"), Qt::LeftButton);
@@ -810,8 +868,11 @@ void TestLauncher::f1OpensHelpWhateverHasFocus()
 void TestLauncher::hugeValuesShownShort()
 {
     const QString huge = QString(16 << 20, u'T') + QStringLiteral("end");
-    TSettingsFile(SettingsFilePath()).WriteTexts(SettingsSection, {{"FormCaption", huge}, {"Button1", huge},
-                                                                   {"LabelCaption", huge}, {"Manuscript1", "a"}});
+    TSettingsFile(SettingsFilePath())
+        .WriteTexts(SettingsSection, {{"FormCaption", huge},
+                                      {"Button1", huge},
+                                      {"LabelCaption", huge},
+                                      {"Manuscript1", "a"}});
     TfFolionixMain launcher;
     launcher.show();
     const QString shown = QString(1000, u'T') + QChar(0x2026);
@@ -840,7 +901,8 @@ void TestLauncher::hostileFilesOpenLauncher()
     // Generous for sanitizer builds on a loaded machine; a file that hangs the window fails.
     QVERIFY2(launcherMs < 10000, qPrintable(QStringLiteral("launcher %1 ms").arg(launcherMs)));
     QCOMPARE(launcher.windowTitle(), caption);
-    QVERIFY(m_boxes->texts().isEmpty() || m_boxes->texts() == QStringList{"No manuscript names have been assigned."});
+    QVERIFY(m_boxes->texts().isEmpty() ||
+            m_boxes->texts() == QStringList{"No manuscript names have been assigned."});
 }
 
 void TestLauncher::shortcutOpensOneModalEditor()
@@ -886,7 +948,8 @@ void TestLauncher::assignUpdatesLauncherAtOnce()
 
     TfCustomSettings editor([&] { launcher.SetUserProperties(); });
     editor.show();
-    test::editorControl<QLineEdit>(&editor, "edtFormCaption")->setText(QStringLiteral("Five Tales"));
+    test::editorControl<QLineEdit>(&editor, "edtFormCaption")
+        ->setText(QStringLiteral("Five Tales"));
     test::editorControl<QLineEdit>(&editor, "edtMs5BtnCaption")->setText(QStringLiteral("Fifth"));
     test::editorControl<QLineEdit>(&editor, "edtManuscript5FileName")->setText(QStringLiteral("a"));
     test::pressAssign(&editor);
@@ -902,7 +965,8 @@ void TestLauncher::assignUpdatesLauncherAtOnce()
 // typed in the editor and Info, a font would cut.
 void TestLauncher::fontThatCutsCaptionsIsSaid()
 {
-    writeSettingsFile("[UserFormSettings]\nButton1=Fog &Bell\nManuscript1=a.pdf\nFontName=DejaVu Sans\nFontSize=8\n");
+    writeSettingsFile("[UserFormSettings]\nButton1=Fog &Bell\nManuscript1=a.pdf\nFontName=DejaVu "
+                      "Sans\nFontSize=8\n");
     // English quotes and lists, whatever the machine's language.
     const QLocale system;
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -931,13 +995,15 @@ void TestLauncher::fontThatCutsCaptionsIsSaid()
         editor->close();
     };
     QTest::keyClick(&launcher, Qt::Key_W, Qt::ControlModifier | Qt::AltModifier);
-    const QString longCaption = QStringLiteral("\u201C") + QString(60, u'W') + QStringLiteral("\u201D");
-    QCOMPARE(said, (QStringList{
-                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
-                       QStringLiteral("In this font the launcher's buttons cut \u201CFog Bell\u201D, ") + longCaption +
-                           QStringLiteral(", and \u201CInfo\u201D."),
-                       QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
-                   }));
+    const QString longCaption =
+        QStringLiteral("\u201C") + QString(60, u'W') + QStringLiteral("\u201D");
+    QCOMPARE(said,
+             (QStringList{
+                 QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
+                 QStringLiteral("In this font the launcher's buttons cut \u201CFog Bell\u201D, ") +
+                     longCaption + QStringLiteral(", and \u201CInfo\u201D."),
+                 QStringLiteral("In this font the launcher's buttons cut ") + longCaption + u'.',
+             }));
 }
 
 void TestLauncher::textsSavedByEditorShown_data()
@@ -953,7 +1019,8 @@ void TestLauncher::textsSavedByEditorShown()
     {
         TfCustomSettings editor;
         editor.show();
-        for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName", "edtEmailAddressOrWebSite"})
+        for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName",
+                                 "edtEmailAddressOrWebSite"})
             test::editorControl<QLineEdit>(&editor, name)->setText(text);
         m_boxes->answer = test::saveAnyway; // the text as a file name is found nowhere
         test::pressAssign(&editor);

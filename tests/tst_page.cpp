@@ -21,10 +21,10 @@ public:
     explicit Folder(const Values &values = {})
     {
         QVERIFY(m_dir.isValid());
-        Values all{{"FormCaption", "Tales"},       {"LabelCaption", "Write to me"},
-                   {"EmailOrURL", "a@example.org"}, {"Button1", "One"},
-                   {"Manuscript1", "one.pdf"},      {"InfoButtonText", "About"},
-                   {"FormColor", "$00E6F5FF"},      {"FontColor", "clMaroon"},
+        Values all{{"FormCaption", "Tales"},          {"LabelCaption", "Write to me"},
+                   {"EmailOrURL", "a@example.org"},   {"Button1", "One"},
+                   {"Manuscript1", "one.pdf"},        {"InfoButtonText", "About"},
+                   {"FormColor", "$00E6F5FF"},        {"FontColor", "clMaroon"},
                    {"FontName", "Bookman Old Style"}, {"FontSize", "10"}};
         all += values;
         TSettingsFile(settings()).WriteTexts(QStringLiteral("UserFormSettings"), all);
@@ -43,12 +43,13 @@ using test::writeFile;
 // The manuscript list as (link target or "-" for no link, label), in page order.
 QList<QPair<QString, QString>> manuscripts(const QString &page)
 {
-    static const QRegularExpression item(
-        QStringLiteral("<li>(?:<a class=\"manuscript\" href=\"([^\"]*)\">|<span class=\"manuscript\">)([^<]*)</"));
+    static const QRegularExpression item(QStringLiteral(
+        "<li>(?:<a class=\"manuscript\" href=\"([^\"]*)\">|<span class=\"manuscript\">)([^<]*)</"));
     QList<QPair<QString, QString>> out;
     for (auto it = item.globalMatch(page); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        out << qMakePair(m.captured(1).isNull() ? QStringLiteral("-") : m.captured(1), m.captured(2));
+        out << qMakePair(m.captured(1).isNull() ? QStringLiteral("-") : m.captured(1),
+                         m.captured(2));
     }
     return out;
 }
@@ -79,10 +80,14 @@ void TestReaderPage::pathBesideTheSettings_data()
 {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("page");
-    QTest::newRow("the program's own") << "/books/folionix.INI" << "/books/folionix.html";
-    QTest::newRow("lower-case extension") << "C:\\Books\\folionix.ini" << "C:\\Books\\folionix.html";
-    QTest::newRow("a dot in the folder only") << "/a.b/folionix" << "/a.b/folionix.html";
-    QTest::newRow("no path") << "" << "";
+    QTest::newRow("the program's own") << "/books/folionix.INI"
+                                       << "/books/folionix.html";
+    QTest::newRow("lower-case extension") << "C:\\Books\\folionix.ini"
+                                          << "C:\\Books\\folionix.html";
+    QTest::newRow("a dot in the folder only") << "/a.b/folionix"
+                                              << "/a.b/folionix.html";
+    QTest::newRow("no path") << ""
+                             << "";
 }
 
 void TestReaderPage::pathBesideTheSettings()
@@ -99,28 +104,43 @@ void TestReaderPage::valuesShowAsWritten_data()
     QTest::addColumn<QString>("shown");     // written out as the page must hold it
     QTest::addColumn<QString>("forbidden"); // what must never reach the page as markup
 
-    QTest::newRow("script in the caption")
-        << "FormCaption" << "<script>alert(1)</script>"
-        << "<title>&lt;script&gt;alert(1)&lt;/script&gt;</title>" << "<script";
+    QTest::newRow("script in the caption") << "FormCaption"
+                                           << "<script>alert(1)</script>"
+                                           << "<title>&lt;script&gt;alert(1)&lt;/script&gt;</title>"
+                                           << "<script";
     QTest::newRow("attribute break-out in a caption")
-        << "Button1" << "\"><img src=x onerror=alert(1)>"
-        << ">&quot;&gt;&lt;img src=x onerror=alert(1)&gt;</a>" << "<img";
-    QTest::newRow("markup in the link line")
-        << "LabelCaption" << "<b>me</b>" << ">&lt;b&gt;me&lt;/b&gt;</a></p>" << "<b>";
+        << "Button1"
+        << "\"><img src=x onerror=alert(1)>"
+        << ">&quot;&gt;&lt;img src=x onerror=alert(1)&gt;</a>"
+        << "<img";
+    QTest::newRow("markup in the link line") << "LabelCaption"
+                                             << "<b>me</b>"
+                                             << ">&lt;b&gt;me&lt;/b&gt;</a></p>"
+                                             << "<b>";
     QTest::newRow("Info keeps its lines and a single &")
-        << "InfoButtonText" << "Line one\\nTom && Jerry </p><script>"
-        << "<p class=\"info\">Line one\\nTom &amp; Jerry &lt;/p&gt;&lt;script&gt;</p>" << "<script";
-    QTest::newRow("access marks go as on the button")
-        << "Button1" << "&Fog && Bel&l" << "\">Fog &amp; Bell</a>" << "&amp;Fog";
+        << "InfoButtonText"
+        << "Line one\\nTom && Jerry </p><script>"
+        << "<p class=\"info\">Line one\\nTom &amp; Jerry &lt;/p&gt;&lt;script&gt;</p>"
+        << "<script";
+    QTest::newRow("access marks go as on the button") << "Button1"
+                                                      << "&Fog && Bel&l"
+                                                      << "\">Fog &amp; Bell</a>"
+                                                      << "&amp;Fog";
     QTest::newRow("style sheet cannot be left through the face")
-        << "FontName" << "X\"; } </style><script>alert(1)</script>"
-        << "font-family: \"X\\22 \\3b  \\7d  \\3c \\2f style\\3e \\3c script\\3e alert\\28 1\\29 \\3c \", "
+        << "FontName"
+        << "X\"; } </style><script>alert(1)</script>"
+        << "font-family: \"X\\22 \\3b  \\7d  \\3c \\2f style\\3e \\3c script\\3e alert\\28 1\\29 "
+           "\\3c \", "
         << "</style><script";
     QTest::newRow("control characters and noncharacters")
-        << "FormCaption" << QStringLiteral("A") + QChar(1) + u'B' + QChar(0x9B) + u'C' + QChar(0xFDD0) + u'D' + QChar(0xFFFE) + u'E'
+        << "FormCaption"
+        << QStringLiteral("A") + QChar(1) + u'B' + QChar(0x9B) + u'C' + QChar(0xFDD0) + u'D' +
+               QChar(0xFFFE) + u'E'
         << QStringLiteral("<h1>A\uFFFDB\uFFFDC\uFFFDD\uFFFDE</h1>") << QString(QChar(1));
-    QTest::newRow("empty caption gives the page a title")
-        << "FormCaption" << "" << "<title>Manuscripts</title>" << "<title></title>";
+    QTest::newRow("empty caption gives the page a title") << "FormCaption"
+                                                          << ""
+                                                          << "<title>Manuscripts</title>"
+                                                          << "<title></title>";
 }
 
 // Every value is text: a caption that looks like markup shows as that text.
@@ -133,7 +153,8 @@ void TestReaderPage::valuesShowAsWritten()
     // "\\n" in a row stands for a line break, as the editor stores one.
     const Folder folder({{key, value.replace(QLatin1String("\\n"), QLatin1String("\n"))}});
     const QString page = folder.text();
-    QVERIFY2(page.contains(shown.replace(QLatin1String("\\n"), QLatin1String("\n"))), qPrintable(page));
+    QVERIFY2(page.contains(shown.replace(QLatin1String("\\n"), QLatin1String("\n"))),
+             qPrintable(page));
     QVERIFY2(!page.contains(forbidden), qPrintable(page));
 }
 
@@ -143,30 +164,78 @@ void TestReaderPage::linksLeadWhereTheLauncherWould_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("href"); // as it stands in the page's attribute
 
-    QTest::newRow("document beside the page") << "Manuscript1" << "KeepersDaughter.pdf" << "KeepersDaughter.pdf";
-    QTest::newRow("Windows folder, space") << "Manuscript1" << "Books\\Fog Bell.rtf" << "Books/Fog%20Bell.rtf";
-    QTest::newRow("characters a URL gives meaning") << "Manuscript1" << "a#b?c%d&e.txt" << "a%23b%3Fc%25d&amp;e.txt";
-    QTest::newRow("non-ASCII names") << "Manuscript1" << "Bücher/ä.pdf" << "B%C3%BCcher/%C3%A4.pdf";
-    QTest::newRow("a colon first") << "Manuscript1" << ":draft.pdf" << "./:draft.pdf";
-    QTest::newRow("a colon after a folder") << "Manuscript1" << "drafts/a:b.pdf" << "drafts/a:b.pdf";
-    QTest::newRow("javascript: is a file name") << "Manuscript1" << "javascript:alert(1)" << "./javascript:alert(1)";
-    QTest::newRow("a web scheme later on is a file name") << "Manuscript1" << "javascript:alert('http:')" << "./javascript:alert(&#39;http:&#39;)";
-    QTest::newRow("a name that holds an escape is that name") << "Manuscript1" << "Report%20v2.pdf" << "Report%2520v2.pdf";
-    QTest::newRow("data: is a file name") << "Manuscript1" << "data:text/html,<script>" << "./data:text/html,%3Cscript%3E";
-    QTest::newRow("web address kept") << "Manuscript1" << "https://example.org/a b?x=1&y=%20" << "https://example.org/a%20b?x=1&amp;y=%20";
-    QTest::newRow("drive path") << "Manuscript1" << "C:\\Books\\a.pdf" << "file:///C:/Books/a.pdf";
-    QTest::newRow("full path") << "Manuscript1" << "/home/a/b c.pdf" << "file:///home/a/b%20c.pdf";
-    QTest::newRow("share") << "Manuscript1" << "\\\\server\\share\\a.pdf" << "file://server/share/a.pdf";
-    QTest::newRow("e-mail address") << "EmailOrURL" << "author@example.org" << "mailto:author@example.org";
-    QTest::newRow("web page, any case") << "EmailOrURL" << "HTTPS://example.org/" << "HTTPS://example.org/";
-    QTest::newRow("mailto kept") << "EmailOrURL" << "mailto:a@b.org?subject=Hi%20there" << "mailto:a@b.org?subject=Hi%20there";
-    QTest::newRow("script address is mail") << "EmailOrURL" << "javascript:alert(1)" << "mailto:javascript:alert(1)";
-    QTest::newRow("a web scheme later on is mail") << "EmailOrURL" << "javascript:alert('http:')" << "mailto:javascript:alert(&#39;http:&#39;)";
-    QTest::newRow("file address is mail") << "EmailOrURL" << "file:///etc/passwd" << "mailto:file:///etc/passwd";
-    QTest::newRow("name and address") << "EmailOrURL" << "Jane <j@x.org>" << "mailto:Jane%20%3Cj@x.org%3E";
-    QTest::newRow("a lone percent sign") << "EmailOrURL" << "https://x.org/100%" << "https://x.org/100%25";
-    QTest::newRow("half an escape at the end") << "EmailOrURL" << "https://x.org/%2" << "https://x.org/%252";
-    QTest::newRow("an escape at the end") << "EmailOrURL" << "https://x.org/%2f%39%FA%af" << "https://x.org/%2f%39%FA%af";
+    QTest::newRow("document beside the page") << "Manuscript1"
+                                              << "KeepersDaughter.pdf"
+                                              << "KeepersDaughter.pdf";
+    QTest::newRow("Windows folder, space") << "Manuscript1"
+                                           << "Books\\Fog Bell.rtf"
+                                           << "Books/Fog%20Bell.rtf";
+    QTest::newRow("characters a URL gives meaning") << "Manuscript1"
+                                                    << "a#b?c%d&e.txt"
+                                                    << "a%23b%3Fc%25d&amp;e.txt";
+    QTest::newRow("non-ASCII names") << "Manuscript1"
+                                     << "Bücher/ä.pdf"
+                                     << "B%C3%BCcher/%C3%A4.pdf";
+    QTest::newRow("a colon first") << "Manuscript1"
+                                   << ":draft.pdf"
+                                   << "./:draft.pdf";
+    QTest::newRow("a colon after a folder") << "Manuscript1"
+                                            << "drafts/a:b.pdf"
+                                            << "drafts/a:b.pdf";
+    QTest::newRow("javascript: is a file name") << "Manuscript1"
+                                                << "javascript:alert(1)"
+                                                << "./javascript:alert(1)";
+    QTest::newRow("a web scheme later on is a file name") << "Manuscript1"
+                                                          << "javascript:alert('http:')"
+                                                          << "./javascript:alert(&#39;http:&#39;)";
+    QTest::newRow("a name that holds an escape is that name") << "Manuscript1"
+                                                              << "Report%20v2.pdf"
+                                                              << "Report%2520v2.pdf";
+    QTest::newRow("data: is a file name") << "Manuscript1"
+                                          << "data:text/html,<script>"
+                                          << "./data:text/html,%3Cscript%3E";
+    QTest::newRow("web address kept") << "Manuscript1"
+                                      << "https://example.org/a b?x=1&y=%20"
+                                      << "https://example.org/a%20b?x=1&amp;y=%20";
+    QTest::newRow("drive path") << "Manuscript1"
+                                << "C:\\Books\\a.pdf"
+                                << "file:///C:/Books/a.pdf";
+    QTest::newRow("full path") << "Manuscript1"
+                               << "/home/a/b c.pdf"
+                               << "file:///home/a/b%20c.pdf";
+    QTest::newRow("share") << "Manuscript1"
+                           << "\\\\server\\share\\a.pdf"
+                           << "file://server/share/a.pdf";
+    QTest::newRow("e-mail address") << "EmailOrURL"
+                                    << "author@example.org"
+                                    << "mailto:author@example.org";
+    QTest::newRow("web page, any case") << "EmailOrURL"
+                                        << "HTTPS://example.org/"
+                                        << "HTTPS://example.org/";
+    QTest::newRow("mailto kept") << "EmailOrURL"
+                                 << "mailto:a@b.org?subject=Hi%20there"
+                                 << "mailto:a@b.org?subject=Hi%20there";
+    QTest::newRow("script address is mail") << "EmailOrURL"
+                                            << "javascript:alert(1)"
+                                            << "mailto:javascript:alert(1)";
+    QTest::newRow("a web scheme later on is mail") << "EmailOrURL"
+                                                   << "javascript:alert('http:')"
+                                                   << "mailto:javascript:alert(&#39;http:&#39;)";
+    QTest::newRow("file address is mail") << "EmailOrURL"
+                                          << "file:///etc/passwd"
+                                          << "mailto:file:///etc/passwd";
+    QTest::newRow("name and address") << "EmailOrURL"
+                                      << "Jane <j@x.org>"
+                                      << "mailto:Jane%20%3Cj@x.org%3E";
+    QTest::newRow("a lone percent sign") << "EmailOrURL"
+                                         << "https://x.org/100%"
+                                         << "https://x.org/100%25";
+    QTest::newRow("half an escape at the end") << "EmailOrURL"
+                                               << "https://x.org/%2"
+                                               << "https://x.org/%252";
+    QTest::newRow("an escape at the end") << "EmailOrURL"
+                                          << "https://x.org/%2f%39%FA%af"
+                                          << "https://x.org/%2f%39%FA%af";
 }
 
 // Manuscripts link relative to the folder; the link line by the launcher's address rule.
@@ -177,8 +246,9 @@ void TestReaderPage::linksLeadWhereTheLauncherWould()
     QFETCH(QString, href);
     const Folder folder({{key, value}});
     const QString page = folder.text();
-    const QString hrefs = key == QLatin1String("EmailOrURL") ? QStringLiteral("<p class=\"link\"><a href=\"")
-                                                             : QStringLiteral("<a class=\"manuscript\" href=\"");
+    const QString hrefs = key == QLatin1String("EmailOrURL")
+                              ? QStringLiteral("<p class=\"link\"><a href=\"")
+                              : QStringLiteral("<a class=\"manuscript\" href=\"");
     QVERIFY2(page.contains(hrefs + href + u'"'), qPrintable(page));
 }
 
@@ -188,9 +258,13 @@ void TestReaderPage::buttonsAsTheLauncherShowsThem_data()
     QTest::addColumn<QStringList>("items"); // "href|label", "-|label" for no link
 
     QTest::newRow("six of six") << Values{{"Manuscript6", "six.pdf"}, {"Button6", "Six"}}
-                                << QStringList{"one.pdf|One", "-|", "-|", "-|", "-|", "six.pdf|Six"};
+                                << QStringList{"one.pdf|One", "-|", "-|",
+                                               "-|",          "-|", "six.pdf|Six"};
     QTest::newRow("five: the sixth blank")
-        << Values{{"Manuscript5", "five.pdf"}, {"Button5", "Five"}, {"Button6", "Six"}, {"Manuscript6", " \t"}}
+        << Values{{"Manuscript5", "five.pdf"},
+                  {"Button5", "Five"},
+                  {"Button6", "Six"},
+                  {"Manuscript6", " \t"}}
         << QStringList{"one.pdf|One", "-|", "-|", "-|", "five.pdf|Five"};
     QTest::newRow("caption empty: the file's name")
         << Values{{"Button1", ""}} << QStringList{"one.pdf|one.pdf"};
@@ -217,35 +291,45 @@ void TestReaderPage::coloursAndFont_data()
     QTest::addColumn<Values>("values");
     QTest::addColumn<QStringList>("rules");
 
-    QTest::newRow("the demo's")
-        << Values{} << QStringList{"html { background: #FFF5E6; color: #800000; }", ".link a { color: #000000; }",
-                                   "font-family: \"Bookman Old Style\", Georgia, \"Times New Roman\", \"Liberation Serif\", serif;",
-                                   "font-size: 10pt;"};
+    QTest::newRow("the demo's") << Values{}
+                                << QStringList{"html { background: #FFF5E6; color: #800000; }",
+                                               ".link a { color: #000000; }",
+                                               "font-family: \"Bookman Old Style\", Georgia, "
+                                               "\"Times New Roman\", \"Liberation Serif\", serif;",
+                                               "font-size: 10pt;"};
     QTest::newRow("desktop colours")
         << Values{{"FormColor", "clBtnFace"}, {"FontColor", "clWindowText"}}
-        << QStringList{"html { background: ButtonFace; color: CanvasText; }", ".link a { color: ButtonText; }"};
+        << QStringList{"html { background: ButtonFace; color: CanvasText; }",
+                       ".link a { color: ButtonText; }"};
     QTest::newRow("unknown desktop colour, unreadable text colour")
         << Values{{"FormColor", "$80000063"}, {"FontColor", "no colour"}}
-        << QStringList{"html { background: Canvas; color: #000000; }", ".link a { color: CanvasText; }"};
+        << QStringList{"html { background: Canvas; color: #000000; }",
+                       ".link a { color: CanvasText; }"};
     QTest::newRow("brightness 128: black link")
-        << Values{{"FormColor", "$00808080"}} << QStringList{"background: #808080;", ".link a { color: #000000; }"};
+        << Values{{"FormColor", "$00808080"}}
+        << QStringList{"background: #808080;", ".link a { color: #000000; }"};
     QTest::newRow("brightness 127: white link")
-        << Values{{"FormColor", "$007F7F7F"}} << QStringList{"background: #7F7F7F;", ".link a { color: #FFFFFF; }"};
+        << Values{{"FormColor", "$007F7F7F"}}
+        << QStringList{"background: #7F7F7F;", ".link a { color: #FFFFFF; }"};
     // Red 15, green 162, blue 255: (77 * 15 + 151 * 162 + 28 * 255) / 256 = 127.96; one more
     // in any weight would make it 128.
     QTest::newRow("brightness 127 from every channel: white link")
-        << Values{{"FormColor", "$00FFA20F"}} << QStringList{"background: #0FA2FF;", ".link a { color: #FFFFFF; }"};
+        << Values{{"FormColor", "$00FFA20F"}}
+        << QStringList{"background: #0FA2FF;", ".link a { color: #FFFFFF; }"};
     QTest::newRow("mono face, every style, largest size")
-        << Values{{"FontName", "Courier New"}, {"FontSize", "144"}, {"FontBold", "1"}, {"FontItalics", "1"},
-                  {"FontUnderline", "1"}, {"FontStrikeout", "1"}}
-        << QStringList{"font-family: \"Courier New\", \"Courier New\", \"Liberation Mono\", monospace; font-size: 144pt; "
-                       "font-weight: bold; font-style: italic; text-decoration: underline line-through; }"};
-    QTest::newRow("the smallest size") << Values{{"FontSize", "1"}} << QStringList{"font-size: 1pt;"};
+        << Values{{"FontName", "Courier New"}, {"FontSize", "144"},    {"FontBold", "1"},
+                  {"FontItalics", "1"},        {"FontUnderline", "1"}, {"FontStrikeout", "1"}}
+        << QStringList{
+               "font-family: \"Courier New\", \"Courier New\", \"Liberation Mono\", monospace; "
+               "font-size: 144pt; "
+               "font-weight: bold; font-style: italic; text-decoration: underline line-through; }"};
+    QTest::newRow("the smallest size")
+        << Values{{"FontSize", "1"}} << QStringList{"font-size: 1pt;"};
     QTest::newRow("one size over the largest")
         << Values{{"FontSize", "145"}} << QStringList{"font-size: 144pt;"};
-    QTest::newRow("no face, no size")
-        << Values{{"FontName", ""}, {"FontSize", "0"}}
-        << QStringList{"body { margin: 0; font-family: \"Segoe UI\", Arial, \"Liberation Sans\", sans-serif; }"};
+    QTest::newRow("no face, no size") << Values{{"FontName", ""}, {"FontSize", "0"}}
+                                      << QStringList{"body { margin: 0; font-family: \"Segoe UI\", "
+                                                     "Arial, \"Liberation Sans\", sans-serif; }"};
     QTest::newRow("face of 31 characters kept whole")
         << Values{{"FontName", "Sans Serif Face Name Of ThirtyX"}}
         << QStringList{"font-family: \"Sans Serif Face Name Of ThirtyX\", \"Segoe UI\""};
@@ -303,13 +387,15 @@ void TestReaderPage::onlyOwnPageIsReplaced()
         old = "<!DOCTYPE html><title>Mine</title><p>The author's own page</p>\n";
     }
     QTemporaryDir elsewhere;
-    const QString target = elsewhere.filePath(before == QLatin1String("dangling link") ? QStringLiteral(".ssh/authorized_keys")
-                                                                                      : QStringLiteral("folionix.html"));
+    const QString target = elsewhere.filePath(before == QLatin1String("dangling link")
+                                                  ? QStringLiteral(".ssh/authorized_keys")
+                                                  : QStringLiteral("folionix.html"));
     if (before == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(folder.page()));
     } else if (before.contains(QLatin1String("link"))) {
         if (before == QLatin1String("link to own")) {
-            old = ReaderPageBytes(TSettingsFile(Folder(Values{{"FormCaption", "Older"}}).settings()));
+            old =
+                ReaderPageBytes(TSettingsFile(Folder(Values{{"FormCaption", "Older"}}).settings()));
             QVERIFY(writeFile(target, old));
         }
         QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
@@ -320,7 +406,8 @@ void TestReaderPage::onlyOwnPageIsReplaced()
     }
 
     const TSettingsFile ini(folder.settings());
-    QCOMPARE(WriteReaderPage(ini), replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
+    QCOMPARE(WriteReaderPage(ini),
+             replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
     if (before == QLatin1String("folder")) {
         QVERIFY(QFileInfo(folder.page()).isDir());
         return;
@@ -341,7 +428,8 @@ void TestReaderPage::onlyOwnPageIsReplaced()
         QVERIFY(!IsOwnReaderPage(now));
     }
     // Written again on the next save: only the page it wrote.
-    QCOMPARE(WriteReaderPage(ini), replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
+    QCOMPARE(WriteReaderPage(ini),
+             replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
 }
 
 // A page that cannot be written is named with why; nothing else is left behind.
@@ -349,18 +437,23 @@ void TestReaderPage::failureNamesThePage()
 {
     const Folder folder;
     // The page the program wrote, marked read-only by the author.
-    const QByteArray old = ReaderPageBytes(TSettingsFile(Folder(Values{{"FormCaption", "Older"}}).settings()));
+    const QByteArray old =
+        ReaderPageBytes(TSettingsFile(Folder(Values{{"FormCaption", "Older"}}).settings()));
     QVERIFY(writeFile(folder.page(), old));
-    QVERIFY(QFile::setPermissions(folder.page(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(folder.page(),
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     try {
         WriteReaderPage(TSettingsFile(folder.settings()));
         QFAIL("a read-only page was reported written");
     } catch (const EIniFileException &error) {
         QCOMPARE(QString::fromStdString(error.what()),
-                 QStringLiteral("Unable to write to %1\n\nThe file is read-only.").arg(QDir::toNativeSeparators(folder.page())));
+                 QStringLiteral("Unable to write to %1\n\nThe file is read-only.")
+                     .arg(QDir::toNativeSeparators(folder.page())));
     }
     QCOMPARE(readFile(folder.page()), old);
-    QStringList left = QDir(QFileInfo(folder.page()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+    QStringList left =
+        QDir(QFileInfo(folder.page()).absolutePath())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList{"folionix.INI", "folionix.html"}));
 }

@@ -52,13 +52,17 @@ void TestPlatform::whereNamesLead_data()
     QTest::addColumn<QString>("where"); // current, program, absolute or the address itself
     using K = platform::Target::Kind;
     QTest::newRow("in the current folder") << "tst_platform here.txt" << int(K::File) << "current";
-    QTest::newRow("beside the program only") << "tst_platform beside.txt" << int(K::File) << "program";
-    QTest::newRow("in both: the current folder's") << "tst_platform both.txt" << int(K::File) << "current";
-    QTest::newRow("a colon, beside the program: a file") << "tst:platform colon.pdf" << int(K::File) << "program";
+    QTest::newRow("beside the program only")
+        << "tst_platform beside.txt" << int(K::File) << "program";
+    QTest::newRow("in both: the current folder's")
+        << "tst_platform both.txt" << int(K::File) << "current";
+    QTest::newRow("a colon, beside the program: a file")
+        << "tst:platform colon.pdf" << int(K::File) << "program";
     QTest::newRow("nowhere") << "nowhere.pdf" << int(K::Missing) << "current";
     QTest::newRow("absolute, missing") << "/no/such/tale.pdf" << int(K::Missing) << "absolute";
     QTest::newRow("web address") << "https://example.org" << int(K::Address) << "address";
-    QTest::newRow("a colon, no such file: an address") << "tst:nowhere.pdf" << int(K::Address) << "address";
+    QTest::newRow("a colon, no such file: an address")
+        << "tst:nowhere.pdf" << int(K::Address) << "address";
     QTest::newRow("blank") << " \t " << int(K::Nothing) << "";
 }
 
@@ -71,7 +75,8 @@ void TestPlatform::whereNamesLead()
     QTemporaryDir current;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(current.path());
-    const QStringList besideProgram{"tst_platform beside.txt", "tst_platform both.txt", "tst:platform colon.pdf"};
+    const QStringList besideProgram{"tst_platform beside.txt", "tst_platform both.txt",
+                                    "tst:platform colon.pdf"};
     for (const QString &file : besideProgram) {
         if (!test::touch(programDir.filePath(file)) && file.contains(u':')) {
             QDir::setCurrent(previous);
@@ -110,7 +115,8 @@ void TestPlatform::systemColorsFollowPalette_data()
     QTest::newRow("clWindow") << 5 << int(QPalette::Active) << int(QPalette::Base);
     QTest::newRow("clWindowText") << 8 << int(QPalette::Active) << int(QPalette::Text);
     QTest::newRow("clHighlight") << 13 << int(QPalette::Active) << int(QPalette::Highlight);
-    QTest::newRow("clHighlightText") << 14 << int(QPalette::Active) << int(QPalette::HighlightedText);
+    QTest::newRow("clHighlightText")
+        << 14 << int(QPalette::Active) << int(QPalette::HighlightedText);
     QTest::newRow("clBtnFace") << 15 << int(QPalette::Active) << int(QPalette::Button);
     QTest::newRow("clGrayText") << 17 << int(QPalette::Disabled) << int(QPalette::Text);
     QTest::newRow("clBtnText") << 18 << int(QPalette::Active) << int(QPalette::ButtonText);
@@ -131,7 +137,8 @@ void TestPlatform::systemColorsFollowPalette()
     QPalette distinct = saved;
     for (int g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (int r = 0; r < QPalette::NColorRoles; ++r)
-            distinct.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r), QColor(r * 10, g * 80, 7));
+            distinct.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r),
+                              QColor(r * 10, g * 80, 7));
     }
     QGuiApplication::setPalette(distinct);
     const QColor painted = platform::paintColor(0x80000000u | quint32(index));

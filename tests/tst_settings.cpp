@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 using namespace folionix;
 
 namespace {
@@ -75,7 +74,8 @@ void TestSettings::integerRule_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("value");
 
-    for (const char *twelve : {"12", "+12", "012", "0x0C", "0X0C", "$0C", "x0C", "X0c", "  12", "$00000000000C"})
+    for (const char *twelve :
+         {"12", "+12", "012", "0x0C", "0X0C", "$0C", "x0C", "X0c", "  12", "$00000000000C"})
         QTest::newRow(twelve) << twelve << true << 12;
     QTest::newRow("-3") << "-3" << true << -3;
     QTest::newRow("-0") << "-0" << true << 0;
@@ -86,9 +86,13 @@ void TestSettings::integerRule_data()
     QTest::newRow("$80000005") << "$80000005" << true << int(0x80000005);
     QTest::newRow("0xffffffff") << "0xffffffff" << true << -1;
 
-    for (const char *bad : {"12pt", "2147483648", "-2147483649", "99999999999999999999", "-$5", "+0x5",
-                            "$123456789", "$", "x", "0x", "-", "+", "", "   ", "12 ", "\t12", "1 2",
-                            "1e3", "0x-1", "--1", "$ 1", "12\n", "$0Cg", "0x0C ", "x0Cz"})
+    for (const char *bad : {"12pt", "2147483648", "-2147483649", "99999999999999999999",
+                            "-$5",  "+0x5",       "$123456789",  "$",
+                            "x",    "0x",         "-",           "+",
+                            "",     "   ",        "12 ",         "\t12",
+                            "1 2",  "1e3",        "0x-1",        "--1",
+                            "$ 1",  "12\n",       "$0Cg",        "0x0C ",
+                            "x0Cz"})
         QTest::newRow(qPrintable(QStringLiteral("bad '%1'").arg(bad))) << bad << false << 0;
     QTest::newRow("full-width digits") << QString::fromUtf8("１２") << false << 0;
 }
@@ -141,24 +145,58 @@ void TestSettings::colorIdentifiers_data()
     // All 52 identifiers with their values, written out here rather than taken from the table
     // under test.
     const std::pair<const char *, quint32> expected[] = {
-        {"clBlack", 0x00000000}, {"clMaroon", 0x00000080}, {"clGreen", 0x00008000},
-        {"clOlive", 0x00008080}, {"clNavy", 0x00800000}, {"clPurple", 0x00800080},
-        {"clTeal", 0x00808000}, {"clGray", 0x00808080}, {"clSilver", 0x00C0C0C0},
-        {"clRed", 0x000000FF}, {"clLime", 0x0000FF00}, {"clYellow", 0x0000FFFF},
-        {"clBlue", 0x00FF0000}, {"clFuchsia", 0x00FF00FF}, {"clAqua", 0x00FFFF00},
-        {"clWhite", 0x00FFFFFF}, {"clMoneyGreen", 0x00C0DCC0}, {"clSkyBlue", 0x00F0CAA6},
-        {"clCream", 0x00F0FBFF}, {"clMedGray", 0x00A4A0A0},
-        {"clScrollBar", 0x80000000}, {"clBackground", 0x80000001}, {"clActiveCaption", 0x80000002},
-        {"clInactiveCaption", 0x80000003}, {"clMenu", 0x80000004}, {"clWindow", 0x80000005},
-        {"clWindowFrame", 0x80000006}, {"clMenuText", 0x80000007}, {"clWindowText", 0x80000008},
-        {"clCaptionText", 0x80000009}, {"clActiveBorder", 0x8000000A}, {"clInactiveBorder", 0x8000000B},
-        {"clAppWorkSpace", 0x8000000C}, {"clHighlight", 0x8000000D}, {"clHighlightText", 0x8000000E},
-        {"clBtnFace", 0x8000000F}, {"clBtnShadow", 0x80000010}, {"clGrayText", 0x80000011},
-        {"clBtnText", 0x80000012}, {"clInactiveCaptionText", 0x80000013}, {"clBtnHighlight", 0x80000014},
-        {"cl3DDkShadow", 0x80000015}, {"cl3DLight", 0x80000016}, {"clInfoText", 0x80000017},
-        {"clInfoBk", 0x80000018}, {"clHotLight", 0x8000001A}, {"clGradientActiveCaption", 0x8000001B},
-        {"clGradientInactiveCaption", 0x8000001C}, {"clMenuHighlight", 0x8000001D},
-        {"clMenuBar", 0x8000001E}, {"clNone", 0x1FFFFFFF}, {"clDefault", 0x20000000},
+        {"clBlack", 0x00000000},
+        {"clMaroon", 0x00000080},
+        {"clGreen", 0x00008000},
+        {"clOlive", 0x00008080},
+        {"clNavy", 0x00800000},
+        {"clPurple", 0x00800080},
+        {"clTeal", 0x00808000},
+        {"clGray", 0x00808080},
+        {"clSilver", 0x00C0C0C0},
+        {"clRed", 0x000000FF},
+        {"clLime", 0x0000FF00},
+        {"clYellow", 0x0000FFFF},
+        {"clBlue", 0x00FF0000},
+        {"clFuchsia", 0x00FF00FF},
+        {"clAqua", 0x00FFFF00},
+        {"clWhite", 0x00FFFFFF},
+        {"clMoneyGreen", 0x00C0DCC0},
+        {"clSkyBlue", 0x00F0CAA6},
+        {"clCream", 0x00F0FBFF},
+        {"clMedGray", 0x00A4A0A0},
+        {"clScrollBar", 0x80000000},
+        {"clBackground", 0x80000001},
+        {"clActiveCaption", 0x80000002},
+        {"clInactiveCaption", 0x80000003},
+        {"clMenu", 0x80000004},
+        {"clWindow", 0x80000005},
+        {"clWindowFrame", 0x80000006},
+        {"clMenuText", 0x80000007},
+        {"clWindowText", 0x80000008},
+        {"clCaptionText", 0x80000009},
+        {"clActiveBorder", 0x8000000A},
+        {"clInactiveBorder", 0x8000000B},
+        {"clAppWorkSpace", 0x8000000C},
+        {"clHighlight", 0x8000000D},
+        {"clHighlightText", 0x8000000E},
+        {"clBtnFace", 0x8000000F},
+        {"clBtnShadow", 0x80000010},
+        {"clGrayText", 0x80000011},
+        {"clBtnText", 0x80000012},
+        {"clInactiveCaptionText", 0x80000013},
+        {"clBtnHighlight", 0x80000014},
+        {"cl3DDkShadow", 0x80000015},
+        {"cl3DLight", 0x80000016},
+        {"clInfoText", 0x80000017},
+        {"clInfoBk", 0x80000018},
+        {"clHotLight", 0x8000001A},
+        {"clGradientActiveCaption", 0x8000001B},
+        {"clGradientInactiveCaption", 0x8000001C},
+        {"clMenuHighlight", 0x8000001D},
+        {"clMenuBar", 0x8000001E},
+        {"clNone", 0x1FFFFFFF},
+        {"clDefault", 0x20000000},
     };
     static_assert(std::size(expected) == 52);
     QCOMPARE(ColorIdentifiers.size(), std::size(expected));
@@ -225,7 +263,8 @@ void TestSettings::textToColorFailures()
         QCOMPARE(result, color);
     } catch (const EConvertError &error) {
         QVERIFY2(!valid, error.what());
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
 }
 
@@ -242,16 +281,24 @@ void TestSettings::settingsPath_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("settings");
-    QTest::newRow("extension") << "/books/Reader.exe" << "/books/Reader.INI";
-    QTest::newRow("two extensions") << "/books/Reader.setup.exe" << "/books/Reader.setup.INI";
-    QTest::newRow("dot in folder only") << "/books.old/Reader" << "/books.old/Reader.INI";
-    QTest::newRow("no extension") << "/opt/folionix/folionix" << "/opt/folionix/folionix.INI";
-    QTest::newRow("trailing dot") << "/books/Reader." << "/books/Reader.INI";
-    QTest::newRow("Windows extension") << "C:\\Books\\Reader.exe" << "C:\\Books\\Reader.INI";
-    QTest::newRow("Windows dotted folder") << "C:\\Books.old\\Reader" << "C:\\Books.old\\Reader.INI";
+    QTest::newRow("extension") << "/books/Reader.exe"
+                               << "/books/Reader.INI";
+    QTest::newRow("two extensions") << "/books/Reader.setup.exe"
+                                    << "/books/Reader.setup.INI";
+    QTest::newRow("dot in folder only") << "/books.old/Reader"
+                                        << "/books.old/Reader.INI";
+    QTest::newRow("no extension") << "/opt/folionix/folionix"
+                                  << "/opt/folionix/folionix.INI";
+    QTest::newRow("trailing dot") << "/books/Reader."
+                                  << "/books/Reader.INI";
+    QTest::newRow("Windows extension") << "C:\\Books\\Reader.exe"
+                                       << "C:\\Books\\Reader.INI";
+    QTest::newRow("Windows dotted folder") << "C:\\Books.old\\Reader"
+                                           << "C:\\Books.old\\Reader.INI";
     // A program that cannot tell where it lies has no settings file: never ".INI" in the
     // current folder.
-    QTest::newRow("path unknown") << "" << "";
+    QTest::newRow("path unknown") << ""
+                                  << "";
 }
 
 void TestSettings::settingsPath()
@@ -264,14 +311,16 @@ void TestSettings::settingsPath()
 // The running program's own path, as the system reports it: tst_settings(.exe) -> tst_settings.INI.
 void TestSettings::settingsFileBesideTheProgram()
 {
-    QCOMPARE(SettingsFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/tst_settings.INI"));
+    QCOMPARE(SettingsFilePath(),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/tst_settings.INI"));
 }
 
 void TestSettings::missingFileGivesDefaultsAndFirstWriteCreatesIt()
 {
     {
         const TSettingsFile ini(m_path);
-        QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("dflt")), QStringLiteral("dflt"));
+        QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("dflt")),
+                 QStringLiteral("dflt"));
         QCOMPARE(ini.ReadNumber(Section, QStringLiteral("FontSize"), 8), 8);
         QCOMPARE(ini.ReadFlag(Section, QStringLiteral("FontBold"), false), false);
     }
@@ -281,12 +330,15 @@ void TestSettings::missingFileGivesDefaultsAndFirstWriteCreatesIt()
     ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("Tales"));
     // Lines end as the system's text files do: LF, CRLF on Windows.
     QCOMPARE(readFile(m_path), test::asNewFile("[UserFormSettings]\nFormCaption=Tales\n"));
-    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("Tales"));
+    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QString()),
+             QStringLiteral("Tales"));
     ini.WriteNumber(Section, QStringLiteral("FontSize"), -5);
     ini.WriteFlag(Section, QStringLiteral("FontBold"), true);
     ini.WriteFlag(Section, QStringLiteral("FontItalics"), false);
-    QCOMPARE(readFile(m_path),
-             test::asNewFile("[UserFormSettings]\nFormCaption=Tales\nFontSize=-5\nFontBold=1\nFontItalics=0\n"));
+    QCOMPARE(
+        readFile(m_path),
+        test::asNewFile(
+            "[UserFormSettings]\nFormCaption=Tales\nFontSize=-5\nFontBold=1\nFontItalics=0\n"));
     // Neither the lock nor a temporary file is left behind.
     const QStringList files = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(files.filter(QStringLiteral(".INI")).size(), files.size());
@@ -296,14 +348,18 @@ void TestSettings::exampleFileReadsAsShown()
 {
     QVERIFY(writeFile(m_path, test::testData(QStringLiteral("example.ini"))));
     const TSettingsFile ini(m_path);
-    QCOMPARE(ini.ReadText(Section, QStringLiteral("Button2"), QStringLiteral("x")), QStringLiteral("Fog Bell"));
+    QCOMPARE(ini.ReadText(Section, QStringLiteral("Button2"), QStringLiteral("x")),
+             QStringLiteral("Fog Bell"));
     QCOMPARE(ini.ReadText(Section, QStringLiteral("Button5"), QStringLiteral("x")), QString(""));
-    QCOMPARE(TextToColor(ini.ReadText(Section, QStringLiteral("FormColor"), QString())), 0x00E6F5FFu);
-    QCOMPARE(TextToColor(ini.ReadText(Section, QStringLiteral("FontColor"), QString())), 0x00000080u);
+    QCOMPARE(TextToColor(ini.ReadText(Section, QStringLiteral("FormColor"), QString())),
+             0x00E6F5FFu);
+    QCOMPARE(TextToColor(ini.ReadText(Section, QStringLiteral("FontColor"), QString())),
+             0x00000080u);
     QCOMPARE(ini.ReadNumber(Section, QStringLiteral("FontSize"), 0), 10);
     QCOMPARE(ini.ReadFlag(Section, QStringLiteral("FontBold"), false), true);
     QCOMPARE(ini.ReadFlag(Section, QStringLiteral("FontItalics"), true), false);
-    QCOMPARE(ini.ReadText(QStringLiteral("Other"), QStringLiteral("Button2"), QStringLiteral("x")), QStringLiteral("x"));
+    QCOMPARE(ini.ReadText(QStringLiteral("Other"), QStringLiteral("Button2"), QStringLiteral("x")),
+             QStringLiteral("x"));
 }
 
 void TestSettings::savingTwiceKeepsOneLinePerKey()
@@ -317,8 +373,10 @@ void TestSettings::savingTwiceKeepsOneLinePerKey()
     }
     const QByteArray after = readFile(m_path);
     QCOMPARE(after.count('\n'), before.count('\n'));
-    QCOMPARE(after, QByteArray(before).replace("FormCaption=Tales from the Lighthouse", "FormCaption=v1")
-                        .replace("Button4=\n", "Button4=v1\n").replace("FontSize=10", "FontSize=v1"));
+    QCOMPARE(after, QByteArray(before)
+                        .replace("FormCaption=Tales from the Lighthouse", "FormCaption=v1")
+                        .replace("Button4=\n", "Button4=v1\n")
+                        .replace("FontSize=10", "FontSize=v1"));
 }
 
 void TestSettings::awkwardValuesRoundTrip_data()
@@ -346,16 +404,20 @@ void TestSettings::awkwardValuesRoundTrip()
     }
     const TSettingsFile ini(m_path);
     QCOMPARE(ini.ReadText(Section, QStringLiteral("InfoButtonText"), QString()), value);
-    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormColor"), QString()), QStringLiteral("$00E6F5FF"));
+    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormColor"), QString()),
+             QStringLiteral("$00E6F5FF"));
 }
 
 void TestSettings::refusedWrites_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("read-only file") << "read-only file" << "The file is read-only.";
-    QTest::newRow("missing folder") << "missing folder" << "Its folder does not exist.";
-    QTest::newRow("path is a folder") << "path is a folder" << "It is not a file but a folder, a pipe or a device.";
+    QTest::newRow("read-only file") << "read-only file"
+                                    << "The file is read-only.";
+    QTest::newRow("missing folder") << "missing folder"
+                                    << "Its folder does not exist.";
+    QTest::newRow("path is a folder") << "path is a folder"
+                                      << "It is not a file but a folder, a pipe or a device.";
 }
 
 void TestSettings::refusedWrites()
@@ -380,11 +442,13 @@ void TestSettings::refusedWrites()
         ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
         QFAIL("the write should have been refused");
     } catch (const EIniFileException &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to %1\n\n%2").arg(QDir::toNativeSeparators(path), reason));
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to %1\n\n%2")
+                                                      .arg(QDir::toNativeSeparators(path), reason));
     }
     if (situation == "read-only file") {
         QCOMPARE(readFile(path), before);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Reader.INI")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Reader.INI")});
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     } else {
         QVERIFY(!QFileInfo(path).isFile());
@@ -395,10 +459,10 @@ void TestSettings::folderAtSettingsPathReadsDefaults()
 {
     QVERIFY(QDir().mkpath(m_path));
     const TSettingsFile ini(m_path);
-    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("d")), QStringLiteral("d"));
+    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("d")),
+             QStringLiteral("d"));
     QVERIFY(!QFileInfo(m_path).isFile());
     QDir(m_path).removeRecursively();
-
 }
 
 // With no path of its own the program reads defaults and refuses to save, saying why.
@@ -409,16 +473,19 @@ void TestSettings::unknownPathWritesNothing()
     QVERIFY(QDir::setCurrent(dir.path()));
     auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
     TSettingsFile ini{QString()};
-    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("d")), QStringLiteral("d"));
+    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("d")),
+             QStringLiteral("d"));
     try {
         ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
         QFAIL("a write without a path reported success");
     } catch (const EIniFileException &error) {
         QCOMPARE(QString::fromUtf8(error.what()),
-                 QStringLiteral("Unable to write to the settings file\n\nThe program cannot find its own "
-                                "folder, so it does not know where its settings file belongs."));
+                 QStringLiteral(
+                     "Unable to write to the settings file\n\nThe program cannot find its own "
+                     "folder, so it does not know where its settings file belongs."));
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TestSettings::neverWritesWhatItWouldNotRead_data()
@@ -447,12 +514,16 @@ void TestSettings::neverWritesWhatItWouldNotRead()
     } catch (const EIniFileException &error) {
         refused = true;
         QCOMPARE(QString::fromUtf8(error.what()),
-                 QStringLiteral("Unable to write to %1\n\nThe file would be too large.").arg(QDir::toNativeSeparators(m_path)));
+                 QStringLiteral("Unable to write to %1\n\nThe file would be too large.")
+                     .arg(QDir::toNativeSeparators(m_path)));
     }
     QCOMPARE(refused, !saved);
     if (saved) {
         QCOMPARE(QFileInfo(m_path).size(), fileSize);
-        QCOMPARE(TSettingsFile(m_path).ReadText(Section, QStringLiteral("InfoButtonText"), QString()).size(), value.size());
+        QCOMPARE(TSettingsFile(m_path)
+                     .ReadText(Section, QStringLiteral("InfoButtonText"), QString())
+                     .size(),
+                 value.size());
     } else {
         QCOMPARE(readFile(m_path), before);
     }
@@ -485,7 +556,8 @@ void TestSettings::hostileFilesGiveDefaults()
     QFETCH(QString, caption);
     QVERIFY(writeFile(m_path, bytes));
     const TSettingsFile ini(m_path);
-    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("default")), caption);
+    QCOMPARE(ini.ReadText(Section, QStringLiteral("FormCaption"), QStringLiteral("default")),
+             caption);
     QCOMPARE(ini.ReadNumber(Section, QStringLiteral("FontSize"), 8), 8);
     QFile::remove(m_path);
 }

@@ -46,7 +46,8 @@ void TestFaults::killDuringSavesLeavesWholeFile()
                      qPrintable(writer.errorString()));
             writer.start(writerProgram(), args);
         }
-        QVERIFY2(writer.waitForStarted(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(writer.errorString())));
+        QVERIFY2(writer.waitForStarted(),
+                 qPrintable(QStringLiteral("round %1: %2").arg(round).arg(writer.errorString())));
         // Let a random number of saves complete, then kill in the middle of the next one.
         const int saves = 1 + random.bounded(4);
         int done = 0;
@@ -76,7 +77,8 @@ void TestFaults::concurrentSaversLoseNothing_data()
     QTest::addColumn<QStringList>("paths");
     QTest::addColumn<int>("count");
     QTest::newRow("two savers") << QStringList{"Reader.INI", "Reader.INI"} << 200;
-    QTest::newRow("three savers, 300 saves each") << QStringList{"Reader.INI", "Reader.INI", "Reader.INI"} << 300;
+    QTest::newRow("three savers, 300 saves each")
+        << QStringList{"Reader.INI", "Reader.INI", "Reader.INI"} << 300;
 }
 
 void TestFaults::concurrentSaversLoseNothing()
@@ -139,20 +141,25 @@ void TestFaults::leftLocksDoNotBlock()
     } else if (situation == "empty") {
         QVERIFY(writeFile(lockPath, QByteArray()));
     } else if (situation == "temporary") {
-        QVERIFY(writeFile(dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving")), "half a save"));
+        QVERIFY(
+            writeFile(dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving")), "half a save"));
     }
 
     QElapsedTimer clock;
     clock.start();
-    const Run run = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")});
+    const Run run =
+        runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")});
     const qint64 ms = clock.elapsed();
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
     // Saves wait up to ten seconds for a live holder; a gone one must not cost that.
-    QVERIFY2(ms < 3000, qPrintable(QStringLiteral("three saves past a left lock took %1 ms").arg(ms)));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K3"), QString()), QStringLiteral("3"));
+    QVERIFY2(ms < 3000,
+             qPrintable(QStringLiteral("three saves past a left lock took %1 ms").arg(ms)));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K3"), QString()),
+             QStringLiteral("3"));
     // A lock file another program left is its own: Windows takes it as the lock and deletes it,
     // POSIX systems lock the settings file itself and leave it be.
-    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral("Reader.INI.lock")}), QStringList());
+    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral("Reader.INI.lock")}),
+             QStringList());
 }
 
 void TestFaults::liveLockMakesSaveWait()
@@ -163,14 +170,16 @@ void TestFaults::liveLockMakesSaveWait()
     holder.start(writerProgram(), {QStringLiteral("hold"), path});
     QVERIFY(holder.waitForReadyRead(10000));
     QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
-    saver.start(writerProgram(), {QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("1")});
+    saver.start(writerProgram(),
+                {QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("1")});
     QVERIFY2(!saver.waitForFinished(500), "the save did not wait for the lock's holder");
     QVERIFY(!QFile::exists(path));
     holder.write("\n");
     QVERIFY(holder.waitForFinished(10000));
     QVERIFY2(saver.waitForFinished(10000), "the save did not go on after the holder let go");
     QVERIFY2(saver.exitCode() == 0, saver.readAllStandardError().constData());
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K1"), QString()), QStringLiteral("1"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("K1"), QString()),
+             QStringLiteral("1"));
 }
 
 // A saver that waited while the file was replaced (another program saved it in its own way)
@@ -200,11 +209,14 @@ void TestFaults::lockHoldsAfterTheFileWasReplaced()
     QVERIFY(first.waitForFinished(10000));
     QVERIFY2(second.waitForReadyRead(10000), second.readAllStandardError().constData());
     QCOMPARE(second.readAll().trimmed(), QByteArray("locked"));
-    const Run third = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("1"), QStringLiteral("800")});
+    const Run third = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"),
+                                 QStringLiteral("1"), QStringLiteral("800")});
     QCOMPARE(third.exitCode, 1);
     // Windows' console ends the lines it passes on with CRLF.
-    QCOMPARE(QString(third.err).remove(u'\r').trimmed(),
-             refusal(path, QStringLiteral("Another copy of the program is saving it; try again in a moment.")));
+    QCOMPARE(
+        QString(third.err).remove(u'\r').trimmed(),
+        refusal(path, QStringLiteral(
+                          "Another copy of the program is saving it; try again in a moment.")));
     QCOMPARE(readFile(path), QByteArray("[UserFormSettings]\nFormCaption=replaced\n"));
 }
 
@@ -226,8 +238,10 @@ void TestFaults::anotherCopySavingIsNamed()
         ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
         QFAIL("a save while another copy held the lock reported success");
     } catch (const EIniFileException &error) {
-        QCOMPARE(QString::fromUtf8(error.what()),
-                 refusal(path, QStringLiteral("Another copy of the program is saving it; try again in a moment.")));
+        QCOMPARE(
+            QString::fromUtf8(error.what()),
+            refusal(path, QStringLiteral(
+                              "Another copy of the program is saving it; try again in a moment.")));
     }
     QVERIFY2(waits > 0, "the waiting was never signalled");
     QCOMPARE(readFile(path), oldSettings());
@@ -250,10 +264,12 @@ void TestFaults::fileWrittenMeanwhileIsNotOverwritten()
                 editor.write("[UserFormSettings]\nFormCaption=old\nTyped=by hand\n") < 0)
                 qFatal("could not write the file as an editor would");
         }
-        return TSettingsFile::KeyValues{{QStringLiteral("Saved"), now.value(Section, u"Typed").value_or(QStringLiteral("-"))}};
+        return TSettingsFile::KeyValues{
+            {QStringLiteral("Saved"), now.value(Section, u"Typed").value_or(QStringLiteral("-"))}};
     });
     QCOMPARE(calls, 2);
-    QCOMPARE(readFile(path), QByteArray("[UserFormSettings]\nFormCaption=old\nTyped=by hand\nSaved=by hand\n"));
+    QCOMPARE(readFile(path),
+             QByteArray("[UserFormSettings]\nFormCaption=old\nTyped=by hand\nSaved=by hand\n"));
     QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
 

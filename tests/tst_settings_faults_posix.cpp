@@ -87,7 +87,8 @@ QByteArray attribute(const QString &path, const char *name)
 
 bool setAttribute(const QString &path, const char *name, const QByteArray &value)
 {
-    return ::lsetxattr(QFile::encodeName(path).constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+    return ::lsetxattr(QFile::encodeName(path).constData(), name, value.constData(),
+                       size_t(value.size()), 0) == 0;
 }
 
 // An access list in the form the kernel keeps it (system.posix_acl_access): the owner, one
@@ -118,8 +119,8 @@ public:
     WriterForOthers()
     {
         m_program = m_dir.filePath(QStringLiteral("settings_writer"));
-        m_ready = m_dir.isValid() && chmodPath(m_dir.path(), 0755) && QFile::copy(writerProgram(), m_program) &&
-                  chmodPath(m_program, 0755);
+        m_ready = m_dir.isValid() && chmodPath(m_dir.path(), 0755) &&
+                  QFile::copy(writerProgram(), m_program) && chmodPath(m_program, 0755);
     }
     Run run(const Account &account, const QStringList &args) const
     {
@@ -133,13 +134,17 @@ public:
         if (account.uid == 0)
             return QString();
         const QString probe = folder + QStringLiteral("/probe.INI");
-        if (!writeFile(probe, "[UserFormSettings]\nFormCaption=reachable\n") || !chmodPath(probe, 0644))
+        if (!writeFile(probe, "[UserFormSettings]\nFormCaption=reachable\n") ||
+            !chmodPath(probe, 0644))
             return QStringLiteral("cannot write %1").arg(probe);
         auto remove = qScopeGuard([&] { QFile::remove(probe); });
-        const Run probed = run(account, {QStringLiteral("read"), probe, QStringLiteral("FormCaption")});
+        const Run probed =
+            run(account, {QStringLiteral("read"), probe, QStringLiteral("FormCaption")});
         if (probed.exitCode == 0 && probed.out == QLatin1String("reachable\n"))
             return QString();
-        return QStringLiteral("account %1 cannot run %2 on %3 (%4)").arg(account.uid).arg(m_program, folder, probed.describe());
+        return QStringLiteral("account %1 cannot run %2 on %3 (%4)")
+            .arg(account.uid)
+            .arg(m_program, folder, probed.describe());
     }
 
 private:
@@ -192,8 +197,10 @@ void TestFaultsPosix::saversThroughLinkChainLoseNothing()
     QVERIFY(QFile::link(QStringLiteral("A.INI"), dir.filePath(QStringLiteral("B.INI"))));
     const int count = 200;
     QProcess first, second;
-    first.start(writerProgram(), {QStringLiteral("keys"), dir.filePath(QStringLiteral("B.INI")), QStringLiteral("A"), QString::number(count)});
-    second.start(writerProgram(), {QStringLiteral("keys"), dir.filePath(QStringLiteral("A.INI")), QStringLiteral("B"), QString::number(count)});
+    first.start(writerProgram(), {QStringLiteral("keys"), dir.filePath(QStringLiteral("B.INI")),
+                                  QStringLiteral("A"), QString::number(count)});
+    second.start(writerProgram(), {QStringLiteral("keys"), dir.filePath(QStringLiteral("A.INI")),
+                                   QStringLiteral("B"), QString::number(count)});
     for (QProcess *saver : {&first, &second}) {
         QVERIFY2(saver->waitForFinished(120000), "a saver did not finish");
         QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
@@ -201,7 +208,8 @@ void TestFaultsPosix::saversThroughLinkChainLoseNothing()
     const TSettingsFile ini(target);
     for (const char *prefix : {"A", "B"}) {
         for (int n = 1; n <= count; ++n)
-            QCOMPARE(ini.ReadText(Section, QLatin1String(prefix) + QString::number(n), QString()), QString::number(n));
+            QCOMPARE(ini.ReadText(Section, QLatin1String(prefix) + QString::number(n), QString()),
+                     QString::number(n));
     }
     QCOMPARE(readFile(target).count('\n'), qsizetype(2 * count + 1));
     QCOMPARE(strays(real.path(), {QStringLiteral("Reader.INI")}), QStringList());
@@ -218,7 +226,8 @@ std::function<void(QProcess &)> withoutLocks()
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FOLIONIX_NO_LOCKS));
         // A sanitizer build wants its own runtime first; the stand-in does not disturb it.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":verify_asan_link_order=0"));
         process.setProcessEnvironment(environment);
     };
 }
@@ -241,13 +250,15 @@ void TestFaultsPosix::saversWhereNoLockWorks()
     for (const char *prefix : {"A", "B"}) {
         savers.push_back(std::make_unique<QProcess>());
         withoutLocks()(*savers.back());
-        savers.back()->start(writerProgram(), {QStringLiteral("keys"), path, QLatin1String(prefix), QString::number(count)});
+        savers.back()->start(writerProgram(), {QStringLiteral("keys"), path, QLatin1String(prefix),
+                                               QString::number(count)});
     }
     for (auto &saver : savers) {
         QVERIFY2(saver->waitForFinished(300000), "a saver did not finish");
         QVERIFY2(saver->exitCode() == 0, saver->readAllStandardError().constData());
     }
-    qInfo("%d saves by two programs without byte-range locks took %lld ms", 2 * count, clock.elapsed());
+    qInfo("%d saves by two programs without byte-range locks took %lld ms", 2 * count,
+          clock.elapsed());
     const QByteArray bytes = readFile(path);
     QVERIFY(bytes.startsWith("[UserFormSettings]\n"));
     QStringList lost;
@@ -259,7 +270,10 @@ void TestFaultsPosix::saversWhereNoLockWorks()
                 lost << key;
         }
     }
-    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 of %2 keys lost: %3").arg(lost.size()).arg(2 * count).arg(lost.mid(0, 20).join(u' '))));
+    QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 of %2 keys lost: %3")
+                                            .arg(lost.size())
+                                            .arg(2 * count)
+                                            .arg(lost.mid(0, 20).join(u' '))));
     QCOMPARE(bytes.count('\n'), qsizetype(2 * count + 1));
     QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
@@ -276,19 +290,23 @@ void TestFaultsPosix::killedLockWhereNoLockWorks()
     QVERIFY2(holder.waitForReadyRead(10000), holder.readAllStandardError().constData());
     QCOMPARE(holder.readAll().trimmed(), QByteArray("locked"));
     // While it runs, its lock holds.
-    const Run waited = runWriter({QStringLiteral("keys"), path, QStringLiteral("W"), QStringLiteral("1"), QStringLiteral("1500")},
+    const Run waited = runWriter({QStringLiteral("keys"), path, QStringLiteral("W"),
+                                  QStringLiteral("1"), QStringLiteral("1500")},
                                  withoutLocks());
     QCOMPARE(waited.exitCode, 1);
-    QVERIFY2(waited.err.contains(QLatin1String("Another copy of the program is saving it")), qPrintable(waited.describe()));
+    QVERIFY2(waited.err.contains(QLatin1String("Another copy of the program is saving it")),
+             qPrintable(waited.describe()));
     holder.kill();
     QVERIFY(holder.waitForFinished());
     QVERIFY(QFileInfo::exists(path + QStringLiteral(".lock")));
     QElapsedTimer clock;
     clock.start();
-    const Run run = runWriter({QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")}, withoutLocks());
+    const Run run = runWriter(
+        {QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")}, withoutLocks());
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
     // A save waits up to ten seconds for a live holder, and as long for one it cannot ask.
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("three saves took %1 ms").arg(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 5000,
+             qPrintable(QStringLiteral("three saves took %1 ms").arg(clock.elapsed())));
     QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
 
@@ -321,7 +339,8 @@ void TestFaultsPosix::plantedLockFilesAreNotOurs()
     } else if (planted == "hard link") {
         QVERIFY(writeFile(secret, "root's own"));
         QVERIFY(chmodPath(secret, 0600));
-        QVERIFY(::link(QFile::encodeName(secret).constData(), QFile::encodeName(lockPath).constData()) == 0);
+        QVERIFY(::link(QFile::encodeName(secret).constData(),
+                       QFile::encodeName(lockPath).constData()) == 0);
     } else {
         QVERIFY(writeFile(lockPath, "not ours"));
         QVERIFY(chmodPath(lockPath, planted == "readable" ? 0644 : 0600));
@@ -337,14 +356,19 @@ void TestFaultsPosix::plantedLockFilesAreNotOurs()
         QSKIP(qPrintable(why));
     QElapsedTimer clock;
     clock.start();
-    const Run run = others.run(saver, {QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")});
+    const Run run =
+        others.run(saver, {QStringLiteral("keys"), path, QStringLiteral("K"), QStringLiteral("3")});
     const qint64 ms = clock.elapsed();
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err.trimmed(),
-             refusal(path, QStringLiteral("%1 stands where the program puts its save lock, and it is no lock this program "
-                                          "may use or clear (a folder, a link, a pipe, or a file of another account). "
-                                          "Remove it, then save again.")
-                               .arg(lockPath)));
+    QCOMPARE(
+        run.err.trimmed(),
+        refusal(
+            path,
+            QStringLiteral(
+                "%1 stands where the program puts its save lock, and it is no lock this program "
+                "may use or clear (a folder, a link, a pipe, or a file of another account). "
+                "Remove it, then save again.")
+                .arg(lockPath)));
     // Saves wait up to ten seconds for a live copy; nothing here is one.
     QVERIFY2(ms < 5000, qPrintable(QStringLiteral("the refusal took %1 ms").arg(ms)));
     QCOMPARE(readFile(path), QByteArray("[UserFormSettings]\nFormCaption=old\n"));
@@ -376,7 +400,8 @@ void TestFaultsPosix::nearlyFullDisk()
     if (!isRoot())
         QSKIP("a nearly full disk needs a small tmpfs, which only root can mount here");
     QTemporaryDir dir;
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir.path()}) != 0)
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=64k", "tmpfs", dir.path()}) != 0)
         QSKIP("mounting a small tmpfs is not allowed here");
     auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {dir.path()}); });
 
@@ -400,21 +425,25 @@ void TestFaultsPosix::nearlyFullDisk()
         TSettingsFile(path).WriteText(Section, QStringLiteral("InfoButtonText"), value);
     } catch (const EIniFileException &error) {
         refused = true;
-        QCOMPARE(QString::fromUtf8(error.what()), refusal(path, QStringLiteral("The disk is full.")));
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 refusal(path, QStringLiteral("The disk is full.")));
     }
     QVERIFY2(refused != saved, saved ? "a save with room enough was refused"
                                      : "a save onto a nearly full disk reported success");
     if (saved) {
-        QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("InfoButtonText"), QString()), value);
+        QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("InfoButtonText"), QString()),
+                 value);
     } else {
         QCOMPARE(readFile(path), before);
         // Several keys in one save: none of them lands either.
         QVERIFY_THROWS_EXCEPTION(EIniFileException,
-                                 TSettingsFile(path).WriteTexts(Section, {{QStringLiteral("FormCaption"), QStringLiteral("x")},
-                                                                          {QStringLiteral("InfoButtonText"), value}}));
+                                 TSettingsFile(path).WriteTexts(
+                                     Section, {{QStringLiteral("FormCaption"), QStringLiteral("x")},
+                                               {QStringLiteral("InfoButtonText"), value}}));
         QCOMPARE(readFile(path), before);
     }
-    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral("filler")}), QStringList());
+    QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral("filler")}),
+             QStringList());
 }
 
 void TestFaultsPosix::fileSizeLimit_data()
@@ -435,19 +464,23 @@ void TestFaultsPosix::fileSizeLimit()
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
     QVERIFY(writeFile(path, oldSettings()));
     const QByteArray before = readFile(path);
-    const Run run = runWriter({QStringLiteral("text"), path, QStringLiteral("InfoButtonText"), QStringLiteral("9000")},
-                              inChild([limit] {
-                                  sigset_t none;
-                                  sigemptyset(&none);
-                                  ::sigprocmask(SIG_SETMASK, &none, nullptr);
-                                  ::signal(SIGXFSZ, SIG_DFL);
-                                  const struct rlimit bound {rlim_t(limit), rlim_t(limit)};
-                                  if (::setrlimit(RLIMIT_FSIZE, &bound) != 0)
-                                      ::_exit(92);
-                              }));
+    const Run run = runWriter(
+        {QStringLiteral("text"), path, QStringLiteral("InfoButtonText"), QStringLiteral("9000")},
+        inChild([limit] {
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            ::signal(SIGXFSZ, SIG_DFL);
+            const struct rlimit bound {
+                rlim_t(limit), rlim_t(limit)
+            };
+            if (::setrlimit(RLIMIT_FSIZE, &bound) != 0)
+                ::_exit(92);
+        }));
     if (saved) {
         QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
-        QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("InfoButtonText"), QString()), QString(9000, u'j'));
+        QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("InfoButtonText"), QString()),
+                 QString(9000, u'j'));
     } else {
         QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
         QCOMPARE(run.err.trimmed(), refusal(path, QStringLiteral("The file would be too large.")));
@@ -461,13 +494,18 @@ void TestFaultsPosix::linksAndPermissions_data()
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("refusedBecause"); // empty: written
     const QString folder = QStringLiteral("The folder may not be written.");
-    QTest::newRow("dangling link: the target is created") << "dangling" << "";
-    QTest::newRow("link to a file elsewhere: written through") << "link" << "";
-    QTest::newRow("chain of two links: written through") << "chain" << "";
+    QTest::newRow("dangling link: the target is created") << "dangling"
+                                                          << "";
+    QTest::newRow("link to a file elsewhere: written through") << "link"
+                                                               << "";
+    QTest::newRow("chain of two links: written through") << "chain"
+                                                         << "";
     QTest::newRow("chain into a read-only folder: refused") << "chain, read-only folder" << folder;
     QTest::newRow("link into a read-only folder: refused") << "link, read-only folder" << folder;
-    QTest::newRow("file without write permission: refused") << "no write" << "The file is read-only.";
-    QTest::newRow("immutable file: refused") << "immutable" << "The file is read-only.";
+    QTest::newRow("file without write permission: refused") << "no write"
+                                                            << "The file is read-only.";
+    QTest::newRow("immutable file: refused") << "immutable"
+                                             << "The file is read-only.";
 }
 
 void TestFaultsPosix::linksAndPermissions()
@@ -491,20 +529,23 @@ void TestFaultsPosix::linksAndPermissions()
     if (situation == "no write")
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     if (situation == "immutable" &&
-        (!isRoot() || QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0))
+        (!isRoot() ||
+         QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0))
         QSKIP("an immutable file needs root and chattr on a file system that has the attribute");
     if (situation.endsWith("read-only folder"))
         QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::ExeOwner);
     auto restore = qScopeGuard([&] {
         if (situation == "immutable")
             QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-        QFile::setPermissions(elsewhere.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(elsewhere.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     });
 
     QString refused;
     try {
-        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
+        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"),
+                                      QStringLiteral("new"));
     } catch (const EIniFileException &error) {
         refused = QString::fromUtf8(error.what());
     }
@@ -527,20 +568,25 @@ void TestFaultsPosix::linksResolvedAsTheKernelDoes()
     QTemporaryDir root;
     const QDir top(root.path());
     QVERIFY(top.mkpath(QStringLiteral("book")) && top.mkpath(QStringLiteral("shelf/versions/v2")));
-    QVERIFY(QFile::link(QStringLiteral("versions/v2"), root.filePath(QStringLiteral("shelf/current"))));
-    QVERIFY(QFile::link(QStringLiteral("../shelf/current/Reader.INI"), root.filePath(QStringLiteral("book/Reader.INI"))));
-    QVERIFY(QFile::link(QStringLiteral("../common.INI"), root.filePath(QStringLiteral("shelf/versions/v2/Reader.INI"))));
+    QVERIFY(
+        QFile::link(QStringLiteral("versions/v2"), root.filePath(QStringLiteral("shelf/current"))));
+    QVERIFY(QFile::link(QStringLiteral("../shelf/current/Reader.INI"),
+                        root.filePath(QStringLiteral("book/Reader.INI"))));
+    QVERIFY(QFile::link(QStringLiteral("../common.INI"),
+                        root.filePath(QStringLiteral("shelf/versions/v2/Reader.INI"))));
     const QString real = root.filePath(QStringLiteral("shelf/versions/common.INI"));
     const QString decoy = root.filePath(QStringLiteral("shelf/common.INI"));
     QVERIFY(writeFile(real, "[UserFormSettings]\nFormCaption=real\n"));
     QVERIFY(writeFile(decoy, "[UserFormSettings]\nFormCaption=decoy\n"));
 
     const QString path = root.filePath(QStringLiteral("book/Reader.INI"));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("real"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()),
+             QStringLiteral("real"));
     TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("saved"));
     QCOMPARE(readFile(real), QByteArray("[UserFormSettings]\nFormCaption=saved\n"));
     QCOMPARE(readFile(decoy), QByteArray("[UserFormSettings]\nFormCaption=decoy\n"));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("saved"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()),
+             QStringLiteral("saved"));
     QVERIFY(QFileInfo(path).isSymLink());
 }
 
@@ -551,12 +597,16 @@ void TestFaultsPosix::linksInSharedFolders_data()
     QTest::addColumn<uint>("linkOwner");
     QTest::addColumn<uint>("saver"); // 0: root, in this test itself
     QTest::addColumn<bool>("followed");
-    QTest::newRow("shared sticky folder, another account's link: refused") << 01777u << 0u << uint(Nobody) << 0u << false;
-    QTest::newRow("shared sticky folder, our own link: followed") << 01777u << 0u << 0u << 0u << true;
+    QTest::newRow("shared sticky folder, another account's link: refused")
+        << 01777u << 0u << uint(Nobody) << 0u << false;
+    QTest::newRow("shared sticky folder, our own link: followed")
+        << 01777u << 0u << 0u << 0u << true;
     QTest::newRow("shared sticky folder, an author's own link, saved by that author: followed")
         << 01777u << 0u << uint(Daemon) << uint(Daemon) << true;
-    QTest::newRow("shared sticky folder of the link's owner: followed") << 01777u << uint(Nobody) << uint(Nobody) << 0u << true;
-    QTest::newRow("shared folder without the sticky bit: followed") << 0777u << 0u << uint(Nobody) << 0u << true;
+    QTest::newRow("shared sticky folder of the link's owner: followed")
+        << 01777u << uint(Nobody) << uint(Nobody) << 0u << true;
+    QTest::newRow("shared folder without the sticky bit: followed")
+        << 0777u << 0u << uint(Nobody) << 0u << true;
 }
 
 // Root saving in /tmp must not be led by another account's link onto a file of its choosing:
@@ -586,7 +636,8 @@ void TestFaultsPosix::linksInSharedFolders()
     QString refused;
     if (saver == 0) {
         try {
-            TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("planted"));
+            TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"),
+                                          QStringLiteral("planted"));
         } catch (const EIniFileException &error) {
             refused = QString::fromUtf8(error.what());
         }
@@ -595,17 +646,21 @@ void TestFaultsPosix::linksInSharedFolders()
         const Account author{uid_t(saver), gid_t(saver), {}};
         if (const QString why = others.unreachable(author, shared.path()); !why.isEmpty())
             QSKIP(qPrintable(why));
-        const Run run = others.run(author, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("7")});
+        const Run run = others.run(author, {QStringLiteral("text"), path,
+                                            QStringLiteral("FormCaption"), QStringLiteral("7")});
         QVERIFY2(run.exitCode == 0 || run.exitCode == 1, qPrintable(run.describe()));
         refused = run.err.trimmed();
     }
-    const QByteArray written = saver == 0 ? "[UserFormSettings]\nFormCaption=planted\n" : "[UserFormSettings]\nFormCaption=jjjjjjj\n";
+    const QByteArray written = saver == 0 ? "[UserFormSettings]\nFormCaption=planted\n"
+                                          : "[UserFormSettings]\nFormCaption=jjjjjjj\n";
     if (followed) {
         QCOMPARE(refused, QString());
         QCOMPARE(readFile(target), written);
         QVERIFY(QFileInfo(path).isSymLink());
     } else {
-        QCOMPARE(refused, refusal(path, QStringLiteral("It is a link that another account owns in a shared folder.")));
+        QCOMPARE(refused,
+                 refusal(path, QStringLiteral(
+                                   "It is a link that another account owns in a shared folder.")));
         QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=root's\n"));
     }
     QCOMPARE(uint(statOf(target).st_mode & 07777), 0600u);
@@ -642,7 +697,8 @@ void TestFaultsPosix::writeKeepsPermissionsAndFollowsLinks()
     ini.WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
     QVERIFY(QFileInfo(path).isSymLink());
     QCOMPARE(readFile(target), QByteArray("[UserFormSettings]\nFormCaption=new\n"));
-    QCOMPARE(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), permissions);
+    QCOMPARE(QFile::permissions(target) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             permissions);
 }
 
 void TestFaultsPosix::ownerGroupAndModeKept_data()
@@ -650,8 +706,10 @@ void TestFaultsPosix::ownerGroupAndModeKept_data()
     QTest::addColumn<bool>("asRoot");
     QTest::addColumn<uint>("group");
     QTest::addColumn<uint>("mode");
-    QTest::newRow("root saves another account's set-user-id file") << true << uint(Nobody) << 04751u;
-    QTest::newRow("the owner saves its file of another group, set-group-id") << false << 1u << 02664u;
+    QTest::newRow("root saves another account's set-user-id file")
+        << true << uint(Nobody) << 04751u;
+    QTest::newRow("the owner saves its file of another group, set-group-id")
+        << false << 1u << 02664u;
 }
 
 void TestFaultsPosix::ownerGroupAndModeKept()
@@ -672,9 +730,11 @@ void TestFaultsPosix::ownerGroupAndModeKept()
     WriterForOthers others;
     if (const QString why = others.unreachable(saver, dir.path()); !why.isEmpty())
         QSKIP(qPrintable(why));
-    const Run run = others.run(saver, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
+    const Run run = others.run(
+        saver, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
     QVERIFY2(run.exitCode == 0, qPrintable(run.describe()));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("jjj"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()),
+             QStringLiteral("jjj"));
     const struct stat after = statOf(path);
     QCOMPARE(uint(after.st_uid), uint(Nobody));
     QCOMPARE(uint(after.st_gid), group);
@@ -705,20 +765,28 @@ void TestFaultsPosix::accessListAndAttributesKept()
     QVERIFY(writeFile(path, before));
     QVERIFY(chownPath(path, Daemon, Daemon));
     QVERIFY(chmodPath(path, 0644));
-    if (!setAttribute(path, "user.note", "shelf 3") || !setAttribute(path, "system.posix_acl_access", accessList(Nobody)))
+    if (!setAttribute(path, "user.note", "shelf 3") ||
+        !setAttribute(path, "system.posix_acl_access", accessList(Nobody)))
         QSKIP("this file system keeps no access lists or user attributes");
     // Version 2 file capabilities: CAP_NET_BIND_SERVICE permitted, nothing inheritable.
-    const QByteArray caps = QByteArray::fromHex("00000002" "00040000" "00000000" "00000000" "00000000");
+    const QByteArray caps = QByteArray::fromHex("00000002"
+                                                "00040000"
+                                                "00000000"
+                                                "00000000"
+                                                "00000000");
     if (capability && !setAttribute(path, "security.capability", caps))
         QSKIP("this file system keeps no file capabilities");
     const Account saver = asRoot ? Root : Account{Daemon, Daemon, {}};
     WriterForOthers others;
     if (const QString why = others.unreachable(saver, dir.path()); !why.isEmpty())
         QSKIP(qPrintable(why));
-    const Run run = others.run(saver, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
+    const Run run = others.run(
+        saver, {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
     if (capability) {
         QVERIFY2(run.exitCode == 1, qPrintable(run.describe()));
-        QCOMPARE(run.err.trimmed(), refusal(path, QStringLiteral("Its access rights or extended attributes could not be kept.")));
+        QCOMPARE(run.err.trimmed(),
+                 refusal(path, QStringLiteral(
+                                   "Its access rights or extended attributes could not be kept.")));
         QCOMPARE(readFile(path), before);
         QCOMPARE(attribute(path, "security.capability"), caps);
         QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
@@ -732,21 +800,26 @@ void TestFaultsPosix::accessListAndAttributesKept()
     const Account sharedWith{Nobody, Nobody, {}};
     if (const QString why = others.unreachable(sharedWith, dir.path()); !why.isEmpty())
         QSKIP(qPrintable(why));
-    const Run shared = others.run(sharedWith, {QStringLiteral("text"), path, QStringLiteral("LabelCaption"), QStringLiteral("2")});
+    const Run shared =
+        others.run(sharedWith, {QStringLiteral("text"), path, QStringLiteral("LabelCaption"),
+                                QStringLiteral("2")});
     QVERIFY2(shared.exitCode == 0, qPrintable(shared.describe()));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("LabelCaption"), QString()), QStringLiteral("jj"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("LabelCaption"), QString()),
+             QStringLiteral("jj"));
 }
 
 void TestFaultsPosix::filesThatNeverEnd_data()
 {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("link to /proc/kmsg") << "kmsg" << "The folder may not be written.";
+    QTest::newRow("link to /proc/kmsg") << "kmsg"
+                                        << "The folder may not be written.";
     QTest::newRow("8 GiB sparse file")
         << "sparse"
         << "It could not be read, and saving over it would lose what it holds. It is larger than a "
            "settings file may be (64 MiB).";
-    QTest::newRow("named pipe") << "pipe" << "It is not a file but a folder, a pipe or a device.";
+    QTest::newRow("named pipe") << "pipe"
+                                << "It is not a file but a folder, a pipe or a device.";
 }
 
 // Reading gives the defaults at once and saving the exact refusal: never a hang, never a crash.
@@ -774,7 +847,8 @@ void TestFaultsPosix::filesThatNeverEnd()
     const Run read = runWriter({QStringLiteral("read"), path, QStringLiteral("FormCaption")});
     QVERIFY2(read.exitCode == 0 && read.out == QLatin1String("<default>\n"),
              qPrintable(QStringLiteral("waited 20 s for the defaults; ") + read.describe()));
-    const Run write = runWriter({QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
+    const Run write = runWriter(
+        {QStringLiteral("text"), path, QStringLiteral("FormCaption"), QStringLiteral("3")});
     QVERIFY2(write.exitCode == 1 && write.err.trimmed() == refusal(path, reason),
              qPrintable(QStringLiteral("waited 20 s for the refusal; ") + write.describe()));
 }
@@ -784,7 +858,8 @@ void TestFaultsPosix::filesThatNeverEnd()
 void TestFaultsPosix::programInFolderNamedInLatin1()
 {
     QTemporaryDir dir;
-    const QByteArray native = QFile::encodeName(dir.path()) + "/B\xfc" "cher";
+    const QByteArray native = QFile::encodeName(dir.path()) + "/B\xfc"
+                                                              "cher";
     QVERIFY(::mkdir(native.constData(), 0755) == 0);
     // Reached through a link with a plain name, since Qt cannot name the folder itself.
     const QString alias = dir.filePath(QStringLiteral("alias"));
@@ -797,24 +872,33 @@ void TestFaultsPosix::programInFolderNamedInLatin1()
         ::rmdir(native.constData());
     });
     QVERIFY(QFile::copy(writerProgram(), program));
-    QVERIFY(writeFile(alias + QStringLiteral("/Reader.INI"), "[UserFormSettings]\nFormCaption=own\n"));
+    QVERIFY(
+        writeFile(alias + QStringLiteral("/Reader.INI"), "[UserFormSettings]\nFormCaption=own\n"));
 
     // Started from another folder, as a reader may.
     auto runThere = [&](const QStringList &args) {
-        return runWriter(args, [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
+        return runWriter(
+            args, [&](QProcess &p) { p.setWorkingDirectory(dir.path()); }, 20000, program);
     };
-    const Run read = runThere({QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("FormCaption")});
+    const Run read =
+        runThere({QStringLiteral("read"), QStringLiteral("-"), QStringLiteral("FormCaption")});
     QVERIFY2(read.exitCode == 0 && read.out == QLatin1String("own\n"), qPrintable(read.describe()));
-    const Run write = runThere({QStringLiteral("text"), QStringLiteral("-"), QStringLiteral("FormCaption"), QStringLiteral("2")});
+    const Run write = runThere({QStringLiteral("text"), QStringLiteral("-"),
+                                QStringLiteral("FormCaption"), QStringLiteral("2")});
     QVERIFY2(write.exitCode == 0, qPrintable(write.describe()));
-    QCOMPARE(readFile(alias + QStringLiteral("/Reader.INI")), QByteArray("[UserFormSettings]\nFormCaption=jj\n"));
+    QCOMPARE(readFile(alias + QStringLiteral("/Reader.INI")),
+             QByteArray("[UserFormSettings]\nFormCaption=jj\n"));
     // A document beside the program is found there.
     QVERIFY(writeFile(alias + QStringLiteral("/Tale.pdf"), "%PDF"));
-    const Run resolved = runThere({QStringLiteral("resolve"), QStringLiteral("-"), QStringLiteral("Tale.pdf")});
+    const Run resolved =
+        runThere({QStringLiteral("resolve"), QStringLiteral("-"), QStringLiteral("Tale.pdf")});
     QVERIFY2(resolved.exitCode == 0, qPrintable(resolved.describe()));
-    QCOMPARE(resolved.out, QString::fromLatin1(QByteArray(native + "/Tale.pdf").toHex()) + QStringLiteral("\nFound beside the program\n"));
+    QCOMPARE(resolved.out, QString::fromLatin1(QByteArray(native + "/Tale.pdf").toHex()) +
+                               QStringLiteral("\nFound beside the program\n"));
     QCOMPARE(strays(dir.path(), {}), QStringList());
-    QCOMPARE(strays(alias, {QStringLiteral("Reader"), QStringLiteral("Reader.INI"), QStringLiteral("Tale.pdf")}), QStringList());
+    QCOMPARE(strays(alias, {QStringLiteral("Reader"), QStringLiteral("Reader.INI"),
+                            QStringLiteral("Tale.pdf")}),
+             QStringList());
 }
 
 void TestFaultsPosix::programsOwnPath_data()
@@ -823,14 +907,20 @@ void TestFaultsPosix::programsOwnPath_data()
     // after the row's change (made while it runs, or the way it is started).
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("refusal"); // empty: the key lands in the book's folionix.INI
-    QTest::newRow("started as it is") << "plain" << "";
-    QTest::newRow("replaced while it runs, as an update unpacked over it") << "replaced" << "";
-    QTest::newRow("removed while it runs") << "removed" << "";
-    QTest::newRow("started through the dynamic loader, as from a noexec stick") << "loader" << "";
-    QTest::newRow("started through a link in another folder") << "link" << "";
+    QTest::newRow("started as it is") << "plain"
+                                      << "";
+    QTest::newRow("replaced while it runs, as an update unpacked over it") << "replaced"
+                                                                           << "";
+    QTest::newRow("removed while it runs") << "removed"
+                                           << "";
+    QTest::newRow("started through the dynamic loader, as from a noexec stick") << "loader"
+                                                                                << "";
+    QTest::newRow("started through a link in another folder") << "link"
+                                                              << "";
     QTest::newRow("its folder removed while it runs")
         << "folder removed"
-        << "Unable to write to the settings file\n\nThe program cannot find its own folder, so it does not know "
+        << "Unable to write to the settings file\n\nThe program cannot find its own folder, so it "
+           "does not know "
            "where its settings file belongs.";
 }
 
@@ -851,7 +941,8 @@ void TestFaultsPosix::programsOwnPath()
     QVERIFY(QFile::copy(writerProgram(), program));
     QVERIFY(chmodPath(program, 0755));
     QString started = program;
-    QStringList args{QStringLiteral("later"), QStringLiteral("-"), QStringLiteral("Saved"), QStringLiteral("yes")};
+    QStringList args{QStringLiteral("later"), QStringLiteral("-"), QStringLiteral("Saved"),
+                     QStringLiteral("yes")};
     if (how == "link") {
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("menu"))));
         started = dir.filePath(QStringLiteral("menu/book"));
@@ -861,7 +952,8 @@ void TestFaultsPosix::programsOwnPath()
         started = loader;
     }
     // Whatever the loader's folder would get, so that a failure leaves nothing there.
-    auto besideLoader = qScopeGuard([] { QFile::remove(QStringLiteral("/lib64/ld-linux-x86-64.so.INI")); });
+    auto besideLoader =
+        qScopeGuard([] { QFile::remove(QStringLiteral("/lib64/ld-linux-x86-64.so.INI")); });
 
     QProcess writer;
     writer.start(started, args);
@@ -870,7 +962,8 @@ void TestFaultsPosix::programsOwnPath()
     if (how == "replaced") {
         // A new program written beside it, then renamed over it.
         QVERIFY(QFile::copy(writerProgram(), program + QStringLiteral(".new")));
-        QVERIFY(::rename(QFile::encodeName(program + QStringLiteral(".new")).constData(), QFile::encodeName(program).constData()) == 0);
+        QVERIFY(::rename(QFile::encodeName(program + QStringLiteral(".new")).constData(),
+                         QFile::encodeName(program).constData()) == 0);
     } else if (how == "removed") {
         QVERIFY(QFile::remove(program));
     } else if (how == "folder removed") {
@@ -884,11 +977,14 @@ void TestFaultsPosix::programsOwnPath()
         QCOMPARE(err, refusal);
     } else {
         QVERIFY2(writer.exitCode() == 0, qPrintable(err));
-        QCOMPARE(TSettingsFile(book + QStringLiteral("/folionix.INI")).ReadText(Section, QStringLiteral("Saved"), {}), QStringLiteral("yes"));
+        QCOMPARE(TSettingsFile(book + QStringLiteral("/folionix.INI"))
+                     .ReadText(Section, QStringLiteral("Saved"), {}),
+                 QStringLiteral("yes"));
     }
     QVERIFY(!QFileInfo::exists(QStringLiteral("/lib64/ld-linux-x86-64.so.INI")));
     QStringList everywhere;
-    for (QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+    for (QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         it.hasNext();)
         everywhere << it.next().mid(dir.path().size() + 1);
     everywhere.sort();
     QStringList expected;

@@ -32,12 +32,12 @@ QString accessListOf(const QString &path)
 {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    if (GetNamedSecurityInfoW(native.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
-                              nullptr, &descriptor) != ERROR_SUCCESS)
+    if (GetNamedSecurityInfoW(native.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
         return QStringLiteral("<none>");
     LPWSTR text = nullptr;
-    ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
-                                                         &text, nullptr);
+    ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1,
+                                                         DACL_SECURITY_INFORMATION, &text, nullptr);
     const QString result = text ? QString::fromWCharArray(text) : QStringLiteral("<unreadable>");
     LocalFree(text);
     LocalFree(descriptor);
@@ -48,15 +48,17 @@ QString accessListOf(const QString &path)
 bool setAccessList(const QString &path, const wchar_t *list)
 {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(list, SDDL_REVISION_1, &descriptor, nullptr))
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(list, SDDL_REVISION_1, &descriptor,
+                                                              nullptr))
         return false;
     BOOL present = FALSE, defaulted = FALSE;
     PACL dacl = nullptr;
     GetSecurityDescriptorDacl(descriptor, &present, &dacl, &defaulted);
     std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    const DWORD set = SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT,
-                                            DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
-                                            nullptr, nullptr, dacl, nullptr);
+    const DWORD set =
+        SetNamedSecurityInfoW(native.data(), SE_FILE_OBJECT,
+                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                              nullptr, nullptr, dacl, nullptr);
     LocalFree(descriptor);
     return set == ERROR_SUCCESS;
 }
@@ -78,10 +80,12 @@ void TestFaultsWindows::fileHeldOpenByAnotherProgram()
     QElapsedTimer clock;
     clock.start();
     try {
-        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
+        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"),
+                                      QStringLiteral("new"));
         QFAIL("a save over a file held open by another program reported success");
     } catch (const EIniFileException &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), refusal(path, QStringLiteral("The file is locked by another program.")));
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 refusal(path, QStringLiteral("The file is locked by another program.")));
     }
     qInfo("refused after %lld ms", clock.elapsed());
     QCOMPARE(readFile(path), oldSettings());
@@ -90,7 +94,8 @@ void TestFaultsWindows::fileHeldOpenByAnotherProgram()
     other.write("\n");
     QVERIFY(other.waitForFinished(20000));
     TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("new"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()),
+             QStringLiteral("new"));
 }
 
 // A folder this account may not write to, as Program Files is for a reader, is refused at once
@@ -105,12 +110,15 @@ void TestFaultsWindows::folderThatTakesNoFileIsRefusedAtOnce()
     QElapsedTimer clock;
     clock.start();
     try {
-        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
+        TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"),
+                                      QStringLiteral("new"));
         QFAIL("a save into a folder that takes no file reported success");
     } catch (const EIniFileException &error) {
-        QCOMPARE(QString::fromUtf8(error.what()), refusal(path, QStringLiteral("The folder may not be written.")));
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 refusal(path, QStringLiteral("The folder may not be written.")));
     }
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 5000,
+             qPrintable(QStringLiteral("refused after %1 ms").arg(clock.elapsed())));
 }
 
 // A file shared through its access list stays shared after a save: the new file has the list.
@@ -125,9 +133,12 @@ void TestFaultsWindows::accessListKept()
     const QString before = accessListOf(path);
     // Wine takes the list and keeps none: it makes one from the Linux file mode.
     if (!before.startsWith(QLatin1String("D:P")))
-        QSKIP(qPrintable(QStringLiteral("this system keeps no access list that is set (it shows %1)").arg(before)));
+        QSKIP(
+            qPrintable(QStringLiteral("this system keeps no access list that is set (it shows %1)")
+                           .arg(before)));
     TSettingsFile(path).WriteText(Section, QStringLiteral("FormCaption"), QStringLiteral("new"));
-    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()), QStringLiteral("new"));
+    QCOMPARE(TSettingsFile(path).ReadText(Section, QStringLiteral("FormCaption"), QString()),
+             QStringLiteral("new"));
     QCOMPARE(accessListOf(path), before);
 }
 

@@ -1,3 +1,5 @@
+#include "platform/Shell.h"
+#include "support/GuiSupport.h"
 #include "widgets/Choosers.h"
 #include "widgets/Dialogs.h"
 #include "widgets/FontDialog.h"
@@ -7,8 +9,6 @@
 #include "widgets/Shortcuts.h"
 #include "widgets/TextSteps.h"
 #include "widgets/Translations.h"
-#include "platform/Shell.h"
-#include "support/GuiSupport.h"
 
 #include <QAbstractProxyModel>
 #include <QAbstractSpinBox>
@@ -87,10 +87,10 @@ QString difference(const QString &actual, const QString &expected)
         .arg(legible(QStringView(actual).mid(at, 40)), legible(QStringView(expected).mid(at, 40)));
 }
 
-#define COMPARE_TEXT(actual, expected)                                   \
-    do {                                                                 \
-        const QString parted = difference((actual), (expected));         \
-        QVERIFY2(parted.isEmpty(), qPrintable(parted));                  \
+#define COMPARE_TEXT(actual, expected)                                                             \
+    do {                                                                                           \
+        const QString parted = difference((actual), (expected));                                   \
+        QVERIFY2(parted.isEmpty(), qPrintable(parted));                                            \
     } while (false)
 
 // The platform's own keys for a command, as the user presses them.
@@ -223,10 +223,14 @@ void TestWidgets::applicationTitle_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/opt/folionix/folionix" << "folionix";
-    QTest::newRow("extension") << "/books/Reader.exe" << "Reader";
-    QTest::newRow("first full stop") << "/books/READER.setup.exe" << "Reader";
-    QTest::newRow("dotted folder") << "/books.old/MyBooks" << "Mybooks";
+    QTest::newRow("plain") << "/opt/folionix/folionix"
+                           << "folionix";
+    QTest::newRow("extension") << "/books/Reader.exe"
+                               << "Reader";
+    QTest::newRow("first full stop") << "/books/READER.setup.exe"
+                                     << "Reader";
+    QTest::newRow("dotted folder") << "/books.old/MyBooks"
+                                   << "Mybooks";
 }
 
 void TestWidgets::applicationTitle()
@@ -240,13 +244,20 @@ void TestWidgets::fullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "'red' is not a valid integer value" << "'red' is not a valid integer value.";
-    QTest::newRow("path") << "Unable to write to /x/Reader.INI" << "Unable to write to /x/Reader.INI.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("quote sorts before") << "Bad 'x'" << "Bad 'x'";
-    QTest::newRow("bracket sorts before") << "(x)" << "(x)";
-    QTest::newRow("slash sorts after") << "a/" << "a/.";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "'red' is not a valid integer value"
+                            << "'red' is not a valid integer value.";
+    QTest::newRow("path") << "Unable to write to /x/Reader.INI"
+                          << "Unable to write to /x/Reader.INI.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("quote sorts before") << "Bad 'x'"
+                                        << "Bad 'x'";
+    QTest::newRow("bracket sorts before") << "(x)"
+                                          << "(x)";
+    QTest::newRow("slash sorts after") << "a/"
+                                       << "a/.";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestWidgets::fullStop()
@@ -284,14 +295,17 @@ void TestWidgets::longWordsWrapInBoxes()
     widgets::showInformation(QStringLiteral("Before ") + word + QStringLiteral(" after"));
     QCOMPARE(watcher.boxes.size(), 1);
     QVERIFY(fits);
-    QCOMPARE(watcher.boxes.first().text.remove(QChar(0x200B)), QStringLiteral("Before ") + word + QStringLiteral(" after"));
+    QCOMPARE(watcher.boxes.first().text.remove(QChar(0x200B)),
+             QStringLiteral("Before ") + word + QStringLiteral(" after"));
 }
 
 void TestWidgets::pathsBreakAtTheirSeparators_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("Linux") << "/home/reader/Documents/MyBooks/TheLighthouseStories/VolumeOne/folionix.INI";
-    QTest::newRow("Windows") << "Z:\\home\\reader\\Documents\\MyBooks\\TheLighthouseStories\\VolumeOne\\folionix.INI";
+    QTest::newRow("Linux")
+        << "/home/reader/Documents/MyBooks/TheLighthouseStories/VolumeOne/folionix.INI";
+    QTest::newRow("Windows")
+        << "Z:\\home\\reader\\Documents\\MyBooks\\TheLighthouseStories\\VolumeOne\\folionix.INI";
 }
 
 // A path longer than a line wraps after its folder separators, never inside a name.
@@ -304,9 +318,11 @@ void TestWidgets::pathsBreakAtTheirSeparators()
     widgets::showInformation(QStringLiteral("Unable to write to ") + path);
     QCOMPARE(QString(shown).remove(QChar(0x200B)), QStringLiteral("Unable to write to ") + path);
     QVERIFY2(shown.contains(QChar(0x200B)), "a path longer than a line has nowhere to wrap");
-    for (qsizetype i = shown.indexOf(QChar(0x200B)); i >= 0; i = shown.indexOf(QChar(0x200B), i + 1)) {
+    for (qsizetype i = shown.indexOf(QChar(0x200B)); i >= 0;
+         i = shown.indexOf(QChar(0x200B), i + 1)) {
         QVERIFY2(shown[i - 1] == u'/' || shown[i - 1] == u'\\',
-                 qPrintable(QStringLiteral("a break after '%1': %2").arg(shown.left(i).right(12), shown)));
+                 qPrintable(
+                     QStringLiteral("a break after '%1': %2").arg(shown.left(i).right(12), shown)));
     }
 }
 
@@ -323,7 +339,8 @@ struct ShownBox {
 };
 
 // Shows a box as the program does ("information", "error" or "ask") and answers it.
-ShownBox showBox(const QString &kind, const QString &text, const QString &answer = QStringLiteral("Yes"))
+ShownBox showBox(const QString &kind, const QString &text,
+                 const QString &answer = QStringLiteral("Yes"))
 {
     ShownBox shown;
     MessageBoxWatcher watcher;
@@ -353,7 +370,11 @@ ShownBox showBox(const QString &kind, const QString &text, const QString &answer
 
 QString describe(QRect rect)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
 
 } // namespace
@@ -364,15 +385,21 @@ void TestWidgets::boxesFitTheScreen_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("answer"); // the answers of a question: this and "… not"
     QTest::addColumn<bool>("whole");     // shown whole, or its beginning and "…"
-    const QString megabyteOfLines = QStringLiteral("A line of the report, with a few words on it.\n").repeated((1 << 20) / 46);
-    const QString megabyteWord = QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated((1 << 20) / 26);
-    QTest::newRow("short text") << "information" << "The documents are ready." << "" << true;
+    const QString megabyteOfLines =
+        QStringLiteral("A line of the report, with a few words on it.\n").repeated((1 << 20) / 46);
+    const QString megabyteWord =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated((1 << 20) / 26);
+    QTest::newRow("short text") << "information"
+                                << "The documents are ready."
+                                << "" << true;
     QTest::newRow("a megabyte of lines") << "information" << megabyteOfLines << "" << false;
-    QTest::newRow("a megabyte in one line without spaces") << "information" << megabyteWord << "" << false;
+    QTest::newRow("a megabyte in one line without spaces")
+        << "information" << megabyteWord << "" << false;
     QTest::newRow("an error of a megabyte") << "error" << megabyteOfLines << "" << false;
     QTest::newRow("a question of a megabyte") << "ask" << megabyteWord << "Overwrite" << false;
     // QMessageBox lets a box on a screen of 1024 pixels or less be as wide as the screen.
-    QTest::newRow("answers wider than the screen") << "ask" << "Keep it?" << QString(200, u'W') << true;
+    QTest::newRow("answers wider than the screen") << "ask"
+                                                   << "Keep it?" << QString(200, u'W') << true;
 }
 
 // However long its text, a box lies on the screen, frame included, with the button Enter presses
@@ -390,23 +417,33 @@ void TestWidgets::boxesFitTheScreen()
     const qint64 took = clock.elapsed();
     QVERIFY2(!shown.outer.isEmpty(), "no box was shown");
     QVERIFY2(available.contains(shown.outer),
-             qPrintable(QStringLiteral("frame %1 beyond the screen's %2").arg(describe(shown.outer), describe(available))));
-    QVERIFY2(shown.buttonVisible && available.contains(shown.button) && shown.outer.contains(shown.button),
-             qPrintable(QStringLiteral("default button %1 (visible: %2) not on the box %3 within %4")
-                            .arg(describe(shown.button)).arg(shown.buttonVisible).arg(describe(shown.outer), describe(available))));
+             qPrintable(QStringLiteral("frame %1 beyond the screen's %2")
+                            .arg(describe(shown.outer), describe(available))));
+    QVERIFY2(
+        shown.buttonVisible && available.contains(shown.button) &&
+            shown.outer.contains(shown.button),
+        qPrintable(QStringLiteral("default button %1 (visible: %2) not on the box %3 within %4")
+                       .arg(describe(shown.button))
+                       .arg(shown.buttonVisible)
+                       .arg(describe(shown.outer), describe(available))));
     QVERIFY2(shown.textVisible, "the label is smaller than the text it shows");
-    QVERIFY2(took < 3000, qPrintable(QStringLiteral("the box took %1 ms to show, not under 3000").arg(took)));
+    QVERIFY2(took < 3000,
+             qPrintable(QStringLiteral("the box took %1 ms to show, not under 3000").arg(took)));
     if (whole) {
         QCOMPARE(shown.text, text);
         return;
     }
-    QVERIFY2(shown.text.endsWith(QChar(0x2026)), qPrintable(QStringLiteral("no ellipsis at the end of: ") + shown.text.right(80)));
+    QVERIFY2(shown.text.endsWith(QChar(0x2026)),
+             qPrintable(QStringLiteral("no ellipsis at the end of: ") + shown.text.right(80)));
     QVERIFY2(text.startsWith(shown.text.chopped(1)),
              qPrintable(QStringLiteral("not the text's beginning: ") + shown.text.left(80)));
     // As much as fits: less than two lines of the screen left over.
     QVERIFY2(available.height() - shown.outer.height() < 2 * shown.lineSpacing,
-             qPrintable(QStringLiteral("frame %1 leaves more than two lines of %2 px free on the screen's %3")
-                            .arg(describe(shown.outer)).arg(shown.lineSpacing).arg(describe(available))));
+             qPrintable(QStringLiteral(
+                            "frame %1 leaves more than two lines of %2 px free on the screen's %3")
+                            .arg(describe(shown.outer))
+                            .arg(shown.lineSpacing)
+                            .arg(describe(available))));
 }
 
 // Line after line, a box grows until the next line would not fit; with that line, the box shows
@@ -420,17 +457,26 @@ void TestWidgets::boxesCutAtTheLastLineThatFits()
         lines << QStringLiteral("Line %1").arg(count);
         const ShownBox shown = showBox(QStringLiteral("information"), lines.join(u'\n'));
         QVERIFY2(available.contains(shown.outer),
-                 qPrintable(QStringLiteral("%1 lines: frame %2 beyond the screen's %3").arg(count).arg(describe(shown.outer), describe(available))));
+                 qPrintable(QStringLiteral("%1 lines: frame %2 beyond the screen's %3")
+                                .arg(count)
+                                .arg(describe(shown.outer), describe(available))));
         if (shown.text != lines.join(u'\n')) {
-            QVERIFY2(whole.size() >= 2, qPrintable(QStringLiteral("cut at %1 lines: ").arg(count) + shown.text));
+            QVERIFY2(whole.size() >= 2,
+                     qPrintable(QStringLiteral("cut at %1 lines: ").arg(count) + shown.text));
             QCOMPARE(shown.text, lines.mid(0, count - 1).join(u'\n') + QChar(0x2026));
             QVERIFY(shown.textVisible);
             // The last box shown whole had no room for one more line.
             const int last = whole.last().outer.height();
             const int perLine = last - whole.at(whole.size() - 2).outer.height();
-            QVERIFY2(perLine > 0 && last + perLine > available.height(),
-                     qPrintable(QStringLiteral("%1 lines were cut, but %2 lines took %3 px of %4, %5 px a line")
-                                    .arg(count).arg(count - 1).arg(last).arg(available.height()).arg(perLine)));
+            QVERIFY2(
+                perLine > 0 && last + perLine > available.height(),
+                qPrintable(
+                    QStringLiteral("%1 lines were cut, but %2 lines took %3 px of %4, %5 px a line")
+                        .arg(count)
+                        .arg(count - 1)
+                        .arg(last)
+                        .arg(available.height())
+                        .arg(perLine)));
             return;
         }
         QVERIFY(shown.textVisible);
@@ -442,23 +488,41 @@ void TestWidgets::boxesCutAtTheLastLineThatFits()
 void TestWidgets::fontChooser_data()
 {
     // Starting from Bookman Old Style (not installed here), 11 points, bold, maroon.
-    QTest::addColumn<QString>("field");    // where the keys go
-    QTest::addColumn<QString>("typed");    // typed there first, all its text replaced
-    QTest::addColumn<int>("key");          // then this key
+    QTest::addColumn<QString>("field"); // where the keys go
+    QTest::addColumn<QString>("typed"); // typed there first, all its text replaced
+    QTest::addColumn<int>("key");       // then this key
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("italic");
-    QTest::newRow("Enter at once changes nothing") << "family" << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
-    QTest::newRow("Esc cancels from the family field") << "family" << "Deja" << int(Qt::Key_Escape) << false << "" << 0 << false;
-    QTest::newRow("a typed family keeps the styles") << "family" << "DejaVu Sans" << int(Qt::Key_Enter) << true << "DejaVu Sans" << 11 << false;
-    QTest::newRow("a family typed in part picks the first that fits") << "family" << "dejavu sans m" << int(Qt::Key_Return) << true << "DejaVu Sans Mono" << 11 << false;
-    QTest::newRow("only the size changes") << "size" << "14" << int(Qt::Key_Return) << true << "Bookman Old Style" << 14 << false;
-    QTest::newRow("Enter in the list confirms") << "families" << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
-    QTest::newRow("a style toggled") << "italic" << " " << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << true;
-    QTest::newRow("Enter on the colour button confirms") << "colour" << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
+    QTest::newRow("Enter at once changes nothing")
+        << "family"
+        << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
+    QTest::newRow("Esc cancels from the family field")
+        << "family"
+        << "Deja" << int(Qt::Key_Escape) << false << "" << 0 << false;
+    QTest::newRow("a typed family keeps the styles")
+        << "family"
+        << "DejaVu Sans" << int(Qt::Key_Enter) << true << "DejaVu Sans" << 11 << false;
+    QTest::newRow("a family typed in part picks the first that fits")
+        << "family"
+        << "dejavu sans m" << int(Qt::Key_Return) << true << "DejaVu Sans Mono" << 11 << false;
+    QTest::newRow("only the size changes")
+        << "size"
+        << "14" << int(Qt::Key_Return) << true << "Bookman Old Style" << 14 << false;
+    QTest::newRow("Enter in the list confirms")
+        << "families"
+        << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
+    QTest::newRow("a style toggled")
+        << "italic"
+        << " " << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << true;
+    QTest::newRow("Enter on the colour button confirms")
+        << "colour"
+        << "" << int(Qt::Key_Return) << true << "Bookman Old Style" << 11 << false;
     // A face the system knows by another spelling keeps the stored one while untouched.
-    QTest::newRow("stored spelling kept") << "size" << "12" << int(Qt::Key_Return) << true << "dejavu serif" << 12 << false;
+    QTest::newRow("stored spelling kept")
+        << "size"
+        << "12" << int(Qt::Key_Return) << true << "dejavu serif" << 12 << false;
 }
 
 // The real dialog, driven by keys as an author would.
@@ -471,7 +535,8 @@ void TestWidgets::fontChooser()
     QFETCH(QString, family);
     QFETCH(int, size);
     QFETCH(bool, italic);
-    QFont start(family == QLatin1String("dejavu serif") ? family : QStringLiteral("Bookman Old Style"), 11);
+    QFont start(
+        family == QLatin1String("dejavu serif") ? family : QStringLiteral("Bookman Old Style"), 11);
     start.setBold(true);
     const QColor maroon(128, 0, 0);
     MessageBoxWatcher watcher;
@@ -483,7 +548,9 @@ void TestWidgets::fontChooser()
             static_cast<QDialog *>(modal)->reject();
             return;
         }
-        sample = modal->findChild<QLabel *>(QStringLiteral("sample"))->palette().color(QPalette::WindowText);
+        sample = modal->findChild<QLabel *>(QStringLiteral("sample"))
+                     ->palette()
+                     .color(QPalette::WindowText);
         QWidget *target = modal->findChild<QWidget *>(field);
         target->setFocus();
         if (!typed.isEmpty()) {
@@ -493,7 +560,8 @@ void TestWidgets::fontChooser()
         }
         // A dialog the key might open is recorded and closed (the watcher is busy with this one).
         QTimer::singleShot(0, modal, [&dialogs, modal] {
-            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()); other && other != modal) {
+            if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                other && other != modal) {
                 dialogs << QString::fromLatin1(other->metaObject()->className());
                 other->reject();
             }
@@ -526,7 +594,8 @@ void TestWidgets::guardTurnsExceptionsIntoReports()
     });
     widgets::guarded([] { throw 42; });
     QVERIFY(!after);
-    QCOMPARE(watcher.texts(), QStringList({"'red' is not a valid integer value.", "Unknown error."}));
+    QCOMPARE(watcher.texts(),
+             QStringList({"'red' is not a valid integer value.", "Unknown error."}));
     QCOMPARE(watcher.boxes.first().icon, QMessageBox::Critical);
     QCOMPARE(watcher.boxes.first().title, widgets::applicationTitle());
     QCOMPARE(watcher.boxes.first().title, QStringLiteral("tst_widgets"));
@@ -546,17 +615,20 @@ void TestWidgets::germanTranslation()
 {
     QVERIFY(!widgets::installTranslations(QLocale(QLocale::English, QLocale::UnitedStates)));
     QVERIFY(widgets::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
-    QCOMPARE(QCoreApplication::translate("FolionixConst", "No manuscript names have been assigned."),
-             QStringLiteral("Es wurden keine Manuskriptnamen vergeben."));
+    QCOMPARE(
+        QCoreApplication::translate("FolionixConst", "No manuscript names have been assigned."),
+        QStringLiteral("Es wurden keine Manuskriptnamen vergeben."));
     QCOMPARE(QCoreApplication::translate("folionix", "Unable to write to %1").arg("x"),
              QStringLiteral("In x kann nicht geschrieben werden"));
     QCOMPARE(QCoreApplication::translate("ManuscriptCheck", "Found beside the program"),
              QStringLiteral("Neben dem Programm gefunden"));
     // The reader is told in their language when a document does not open.
-    QCOMPARE(QCoreApplication::translate("folionix", "\u201c%1\u201d cannot be opened: no mail program or "
-                                                     "web browser on this computer takes this address."),
-             QString::fromUtf8("\u201e%1\u201c lässt sich nicht öffnen: Kein E-Mail-Programm und kein "
-                               "Webbrowser auf diesem Computer nimmt diese Adresse an."));
+    QCOMPARE(
+        QCoreApplication::translate("folionix",
+                                    "\u201c%1\u201d cannot be opened: no mail program or "
+                                    "web browser on this computer takes this address."),
+        QString::fromUtf8("\u201e%1\u201c lässt sich nicht öffnen: Kein E-Mail-Programm und kein "
+                          "Webbrowser auf diesem Computer nimmt diese Adresse an."));
     // Qt's own dialogs speak German too, from the translation built into the program.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
@@ -570,14 +642,16 @@ void TestWidgets::germanTranslation()
 void TestWidgets::fontDialogTranslated()
 {
     const auto removeAll = qScopeGuard([] {
-        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        for (QTranslator *translator :
+             QCoreApplication::instance()->findChildren<QTranslator *>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
         QLocale::setDefault(QLocale::system());
     });
     QVERIFY(widgets::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
-    const widgets::FontDialog dialog({QFont(QStringLiteral("Bookman Old Style"), 11), Qt::black}, 144, nullptr);
+    const widgets::FontDialog dialog({QFont(QStringLiteral("Bookman Old Style"), 11), Qt::black},
+                                     144, nullptr);
     QStringList shown{dialog.windowTitle()};
     for (const QObject *child : dialog.findChildren<QObject *>()) {
         if (const auto *label = qobject_cast<const QLabel *>(child))
@@ -585,14 +659,21 @@ void TestWidgets::fontDialogTranslated()
         else if (const auto *box = qobject_cast<const QGroupBox *>(child))
             shown << box->title();
         else if (const auto *button = qobject_cast<const QAbstractButton *>(child);
-                 button && !qobject_cast<const QDialogButtonBox *>(button->parent())) // Qt's own OK, Cancel
+                 button &&
+                 !qobject_cast<const QDialogButtonBox *>(button->parent())) // Qt's own OK, Cancel
             shown << button->text();
     }
     shown.removeAll(QString());
     shown.sort();
-    QStringList expected{QStringLiteral("&Durchgestrichen"), QStringLiteral("&Fett"), QString::fromUtf8("&Größe:"),
-                         QStringLiteral("&Kursiv"), QStringLiteral("&Unterstrichen"), QStringLiteral("AaBbYyZz 123"),
-                         QStringLiteral("Schrift"), QStringLiteral("Schrift&art:"), QStringLiteral("Stil"),
+    QStringList expected{QStringLiteral("&Durchgestrichen"),
+                         QStringLiteral("&Fett"),
+                         QString::fromUtf8("&Größe:"),
+                         QStringLiteral("&Kursiv"),
+                         QStringLiteral("&Unterstrichen"),
+                         QStringLiteral("AaBbYyZz 123"),
+                         QStringLiteral("Schrift"),
+                         QStringLiteral("Schrift&art:"),
+                         QStringLiteral("Stil"),
                          QString::fromUtf8("Text&farbe …")};
     expected.sort();
     QCOMPARE(shown, expected);
@@ -603,13 +684,23 @@ void TestWidgets::everyLanguageWhole_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("editorTitle"); // the program's own
     QTest::addColumn<QString>("cancel");      // Qt's, for its dialogs
-    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << QString::fromUtf8("Réglages personnalisés") << "Annuler";
-    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain) << QString::fromUtf8("Configuración personalizada") << "Cancelar";
-    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << QStringLiteral("Impostazioni personalizzate") << "Annulla";
-    QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands) << QStringLiteral("Eigen instellingen") << "Annuleren";
-    QTest::newRow("Portuguese, Brazil") << QLocale(QLocale::Portuguese, QLocale::Brazil) << QString::fromUtf8("Configurações personalizadas") << "Cancelar";
-    QTest::newRow("Portuguese, Portugal") << QLocale(QLocale::Portuguese, QLocale::Portugal) << QString::fromUtf8("Configurações personalizadas") << "Cancelar";
-    QTest::newRow("Swedish: English") << QLocale(QLocale::Swedish, QLocale::Sweden) << "Custom Settings" << "Cancel";
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                            << QString::fromUtf8("Réglages personnalisés") << "Annuler";
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish, QLocale::Spain)
+                             << QString::fromUtf8("Configuración personalizada") << "Cancelar";
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy)
+                             << QStringLiteral("Impostazioni personalizzate") << "Annulla";
+    QTest::newRow("Dutch") << QLocale(QLocale::Dutch, QLocale::Netherlands)
+                           << QStringLiteral("Eigen instellingen") << "Annuleren";
+    QTest::newRow("Portuguese, Brazil")
+        << QLocale(QLocale::Portuguese, QLocale::Brazil)
+        << QString::fromUtf8("Configurações personalizadas") << "Cancelar";
+    QTest::newRow("Portuguese, Portugal")
+        << QLocale(QLocale::Portuguese, QLocale::Portugal)
+        << QString::fromUtf8("Configurações personalizadas") << "Cancelar";
+    QTest::newRow("Swedish: English")
+        << QLocale(QLocale::Swedish, QLocale::Sweden) << "Custom Settings"
+        << "Cancel";
 }
 
 // Each language the program has comes with Qt's own translation of its dialogs, and no other.
@@ -619,7 +710,8 @@ void TestWidgets::everyLanguageWhole()
     QFETCH(QString, editorTitle);
     QFETCH(QString, cancel);
     auto removeAll = qScopeGuard([] {
-        for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        for (QTranslator *translator :
+             QCoreApplication::instance()->findChildren<QTranslator *>()) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
         }
@@ -630,7 +722,8 @@ void TestWidgets::everyLanguageWhole()
     QCOMPARE(QCoreApplication::translate("TfCustomSettings", "Custom Settings"), editorTitle);
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     // A language the program lacks: dates and numbers are English too, not the system's.
-    QCOMPARE(QLocale().language(), cancel == QLatin1String("Cancel") ? QLocale::English : before.language());
+    QCOMPARE(QLocale().language(),
+             cancel == QLatin1String("Cancel") ? QLocale::English : before.language());
 }
 
 // Qt's file dialog writes sizes and dates in the program's language, and opens wide enough for
@@ -658,10 +751,13 @@ void TestWidgets::fileChooserInOneLanguage()
             return;
         QAbstractItemModel *model = dialog->proxyModel();
         const QString path = folder.filePath(QStringLiteral("Tale.pdf"));
-        const QModelIndex file = model ? dialog->proxyModel()->mapFromSource(
-                                             qobject_cast<QFileSystemModel *>(dialog->proxyModel()->sourceModel())->index(path))
-                                       : QModelIndex();
-        if (!file.isValid() || model->index(file.row(), 3, file.parent()).data().toString().isEmpty())
+        const QModelIndex file =
+            model ? dialog->proxyModel()->mapFromSource(
+                        qobject_cast<QFileSystemModel *>(dialog->proxyModel()->sourceModel())
+                            ->index(path))
+                  : QModelIndex();
+        if (!file.isValid() ||
+            model->index(file.row(), 3, file.parent()).data().toString().isEmpty())
             return; // the folder is still being read
         size = model->index(file.row(), 1, file.parent()).data().toString();
         date = model->index(file.row(), 3, file.parent()).data().toString();
@@ -674,51 +770,61 @@ void TestWidgets::fileChooserInOneLanguage()
     QCOMPARE(widgets::chooseFile(folder.path(), nullptr), QString());
     QCOMPARE(size, german.formattedDataSize(2048));
     QCOMPARE(date, wanted);
-    QVERIFY2(width >= enough, qPrintable(QStringLiteral("%1 px wide, %2 wanted").arg(width).arg(enough)));
+    QVERIFY2(width >= enough,
+             qPrintable(QStringLiteral("%1 px wide, %2 wanted").arg(width).arg(enough)));
 }
 
 void TestWidgets::lineEditing_data()
 {
     QTest::addColumn<qsizetype>("size");
-    QTest::addColumn<QString>("clipboard");    // on the clipboard before the keys; null leaves it
+    QTest::addColumn<QString>("clipboard"); // on the clipboard before the keys; null leaves it
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("cursor");           // -1: not looked at
-    QTest::addColumn<QString>("copied");       // on the clipboard after the keys; null: not looked at
+    QTest::addColumn<int>("cursor");     // -1: not looked at
+    QTest::addColumn<QString>("copied"); // on the clipboard after the keys; null: not looked at
 
     // Exactly the limit: Qt's own field until an edit takes it over. One over: this class's.
     for (const qsizetype n : {LongLineLength, LongLineLength + 1}) {
         const QString text = lineText(n);
         const QString start = filler(n);
-        const auto row = [n](const char *name) -> QTestData & { return QTest::addRow("%s, %lld", name, qlonglong(n)); };
+        const auto row = [n](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %lld", name, qlonglong(n));
+        };
         QTestEventList events;
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         events.addKeyClicks(QStringLiteral("xyz"));
-        row("type at the end") << n << QString() << events << text + QStringLiteral("xyz") << int(n + 3) << QString();
+        row("type at the end") << n << QString() << events << text + QStringLiteral("xyz")
+                               << int(n + 3) << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         events.addKeyClick(Qt::Key_Backspace);
         events.addKeyClick(Qt::Key_Backspace);
-        row("backspace") << n << QString() << events << start + QStringLiteral(" alpha beta.gam") << int(n - 2) << QString();
+        row("backspace") << n << QString() << events << start + QStringLiteral(" alpha beta.gam")
+                         << int(n - 2) << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfLine});
         events.addKeyClick(Qt::Key_Delete);
         events.addKeyClick(Qt::Key_Delete);
-        row("delete at the start") << n << QString() << events << QStringLiteral("rem ") + text.mid(6) << 0 << QString();
+        row("delete at the start")
+            << n << QString() << events << QStringLiteral("rem ") + text.mid(6) << 0 << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfLine});
         events.addKeyClicks(QStringLiteral("Q"));
-        row("home then type") << n << QString() << events << QStringLiteral("Q") + text << 1 << QString();
+        row("home then type") << n << QString() << events << QStringLiteral("Q") + text << 1
+                              << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         addKey(events, QKeySequence::SelectPreviousChar, 3);
         events.addKeyClicks(QStringLiteral("Z"));
-        row("select left, type over") << n << QString() << events << start + QStringLiteral(" alpha beta.gaZ") << int(n - 2) << QString();
+        row("select left, type over")
+            << n << QString() << events << start + QStringLiteral(" alpha beta.gaZ") << int(n - 2)
+            << QString();
 
         startOver(events, {QKeySequence::SelectAll});
         events.addKeyClicks(QStringLiteral("new"));
-        row("select all, type") << n << QString() << events << QStringLiteral("new") << 3 << QString();
+        row("select all, type") << n << QString() << events << QStringLiteral("new") << 3
+                                << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         events.addKeyClicks(QStringLiteral("x"));
@@ -729,7 +835,8 @@ void TestWidgets::lineEditing_data()
         events.addKeyClicks(QStringLiteral("x"));
         addKey(events, QKeySequence::Undo);
         addKey(events, QKeySequence::Redo);
-        row("undo, redo typing") << n << QString() << events << text + QStringLiteral("x") << int(n + 1) << QString();
+        row("undo, redo typing") << n << QString() << events << text + QStringLiteral("x")
+                                 << int(n + 1) << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         events.addKeyClick(Qt::Key_Backspace);
@@ -741,14 +848,16 @@ void TestWidgets::lineEditing_data()
         addKey(events, QKeySequence::Undo);
         addKey(events, QKeySequence::Redo);
         addKey(events, QKeySequence::Undo);
-        row("undo, redo, undo replacing all") << n << QString() << events << text << -1 << QString();
+        row("undo, redo, undo replacing all")
+            << n << QString() << events << text << -1 << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         addKey(events, QKeySequence::SelectPreviousChar, 3);
         addKey(events, QKeySequence::Copy);
         addKey(events, QKeySequence::MoveToEndOfLine);
         addKey(events, QKeySequence::Paste);
-        row("copy, paste") << n << QString() << events << text + QStringLiteral("mma") << int(n + 3) << QStringLiteral("mma");
+        row("copy, paste") << n << QString() << events << text + QStringLiteral("mma") << int(n + 3)
+                           << QStringLiteral("mma");
 
         // Letters typed one after another are undone together, as in Qt's own field.
         startOver(events, {QKeySequence::MoveToEndOfLine});
@@ -759,25 +868,34 @@ void TestWidgets::lineEditing_data()
         startOver(events, {QKeySequence::MoveToEndOfLine});
         addKey(events, QKeySequence::SelectPreviousChar, 5);
         addKey(events, QKeySequence::Cut);
-        row("cut") << n << QString() << events << start + QStringLiteral(" alpha beta.") << int(n - 5) << QStringLiteral("gamma");
+        row("cut") << n << QString() << events << start + QStringLiteral(" alpha beta.")
+                   << int(n - 5) << QStringLiteral("gamma");
 
         startOver(events, {QKeySequence::MoveToStartOfLine, QKeySequence::Paste});
-        row("paste at the start") << n << QStringLiteral("pasted") << events << QStringLiteral("pasted") + text << 6 << QString();
+        row("paste at the start") << n << QStringLiteral("pasted") << events
+                                  << QStringLiteral("pasted") + text << 6 << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         addKey(events, QKeySequence::MoveToPreviousWord, 3);
         events.addKeyClicks(QStringLiteral("|"));
-        row("words left") << n << QString() << events << start + QStringLiteral(" alpha |beta.gamma") << int(n - 9) << QString();
+        row("words left") << n << QString() << events
+                          << start + QStringLiteral(" alpha |beta.gamma") << int(n - 9)
+                          << QString();
 
         startOver(events, {QKeySequence::MoveToEndOfLine});
         addKey(events, QKeySequence::MoveToPreviousWord, 4);
         addKey(events, QKeySequence::MoveToNextWord, 2);
         events.addKeyClicks(QStringLiteral("|"));
-        row("words right") << n << QString() << events << start + QStringLiteral(" alpha beta|.gamma") << int(n - 5) << QString();
+        row("words right") << n << QString() << events
+                           << start + QStringLiteral(" alpha beta|.gamma") << int(n - 5)
+                           << QString();
 
-        startOver(events, {QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToNextWord});
+        startOver(events, {QKeySequence::MoveToEndOfLine, QKeySequence::MoveToStartOfLine,
+                           QKeySequence::MoveToNextWord});
         events.addKeyClicks(QStringLiteral("|"));
-        row("word right from the start") << n << QString() << events << QStringLiteral("lorem |") + text.mid(6) << 7 << QString();
+        row("word right from the start")
+            << n << QString() << events << QStringLiteral("lorem |") + text.mid(6) << 7
+            << QString();
     }
 }
 
@@ -792,7 +910,8 @@ void TestWidgets::lineEditing()
 
     const std::unique_ptr<LongLineEdit> edit = lineEdit(lineText(size));
     QVERIFY(QTest::qWaitForWindowExposed(edit.get()));
-    QGuiApplication::clipboard()->setText(clipboard.isNull() ? QStringLiteral("unused") : clipboard);
+    QGuiApplication::clipboard()->setText(clipboard.isNull() ? QStringLiteral("unused")
+                                                             : clipboard);
     events.simulate(edit.get());
 
     COMPARE_TEXT(edit->text(), expected);
@@ -808,12 +927,14 @@ void TestWidgets::lineContextMenu_data()
     QTest::addColumn<QTestEventList>("events"); // before the items
     QTest::addColumn<QStringList>("items");     // chosen from the context menu, one after another
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("copied");        // on the clipboard afterwards; null: not looked at
+    QTest::addColumn<QString>("copied"); // on the clipboard afterwards; null: not looked at
 
     for (const qsizetype n : {LongLineLength, LongLineLength + 1}) {
         const QString text = lineText(n);
         const QString start = filler(n) + QStringLiteral(" alpha beta.");
-        const auto row = [n](const char *name) -> QTestData & { return QTest::addRow("%s, %lld", name, qlonglong(n)); };
+        const auto row = [n](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %lld", name, qlonglong(n));
+        };
         QTestEventList typed = keys({QKeySequence::MoveToEndOfLine});
         typed.addKeyClicks(QStringLiteral("x"));
         QTestEventList selected = keys({QKeySequence::MoveToEndOfLine});
@@ -821,7 +942,8 @@ void TestWidgets::lineContextMenu_data()
 
         // In Qt's "no echo" mode its own Undo empties the field and its Copy copies nothing.
         row("Undo") << n << typed << QStringList{"&Undo"} << text << QString();
-        row("Undo, Redo") << n << typed << QStringList{"&Undo", "&Redo"} << text + QStringLiteral("x") << QString();
+        row("Undo, Redo") << n << typed << QStringList{"&Undo", "&Redo"}
+                          << text + QStringLiteral("x") << QString();
         row("Cut") << n << selected << QStringList{"Cu&t"} << start << QStringLiteral("gamma");
         row("Copy") << n << selected << QStringList{"&Copy"} << text << QStringLiteral("gamma");
         row("Delete") << n << selected << QStringList{"Delete"} << start << QString();
@@ -945,8 +1067,8 @@ void TestWidgets::lineTextChangedOncePerEdit()
 void TestWidgets::lineWholeCharacters_data()
 {
     QTest::addColumn<qsizetype>("size");
-    QTest::addColumn<QString>("end");        // the last character of the text
-    QTest::addColumn<QString>("typed");      // one key's text, typed at the end first
+    QTest::addColumn<QString>("end");   // the last character of the text
+    QTest::addColumn<QString>("typed"); // one key's text, typed at the end first
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QString>("expectedEnd"); // what follows "gamma" afterwards
 
@@ -955,21 +1077,28 @@ void TestWidgets::lineWholeCharacters_data()
     const QString joiner = QStringLiteral("\u200C");
     QTestEventList backspace;
     backspace.addKeyClick(Qt::Key_Backspace);
-    const QTestEventList leftDelete = keys({QKeySequence::MoveToPreviousChar, QKeySequence::Delete});
+    const QTestEventList leftDelete =
+        keys({QKeySequence::MoveToPreviousChar, QKeySequence::Delete});
     QTestEventList selectTypeOver = keys({QKeySequence::SelectPreviousChar});
     selectTypeOver.addKeyClicks(QStringLiteral("y"));
 
     for (const qsizetype n : {qsizetype(1000), LongLineLength + 1}) {
-        const auto row = [n](const char *name) -> QTestData & { return QTest::addRow("%s, %lld", name, qlonglong(n)); };
+        const auto row = [n](const char *name) -> QTestData & {
+            return QTest::addRow("%s, %lld", name, qlonglong(n));
+        };
         // Backspace takes one code point, as Qt's does: a whole pair, an accent off its letter.
         row("backspace, surrogate pair") << n << face << QString() << backspace << QString();
         row("backspace, accent") << n << accented << QString() << backspace << QStringLiteral("e");
         row("left, delete, surrogate pair") << n << face << QString() << leftDelete << QString();
-        row("left, delete, accented letter") << n << accented << QString() << leftDelete << QString();
-        row("select left, type over, surrogate pair") << n << face << QString() << selectTypeOver << QStringLiteral("y");
+        row("left, delete, accented letter")
+            << n << accented << QString() << leftDelete << QString();
+        row("select left, type over, surrogate pair")
+            << n << face << QString() << selectTypeOver << QStringLiteral("y");
         row("typed emoji") << n << QString() << face << QTestEventList() << face;
-        row("typed emoji, undone") << n << QString() << face << keys({QKeySequence::Undo}) << QString();
-        row("typed joiner, undone") << n << QString() << joiner << keys({QKeySequence::Undo}) << QString();
+        row("typed emoji, undone")
+            << n << QString() << face << keys({QKeySequence::Undo}) << QString();
+        row("typed joiner, undone")
+            << n << QString() << joiner << keys({QKeySequence::Undo}) << QString();
     }
 }
 
@@ -999,11 +1128,14 @@ void TestWidgets::memoWholeText_data()
     QTest::addColumn<bool>("anywhere");
 
     QTest::newRow("run of 1 MiB") << QString(1024 * 1024, u'x') << true;
-    QTest::newRow("prose of 1 MiB") << QStringLiteral("Words to wrap. ").repeated(1024 * 1024 / 15) << false;
+    QTest::newRow("prose of 1 MiB")
+        << QStringLiteral("Words to wrap. ").repeated(1024 * 1024 / 15) << false;
     QTest::newRow("run of the limit, second paragraph")
-        << QStringLiteral("Intro.\n") + QString(LongRunLength, u'x') + QStringLiteral("\nEnd.") << true;
+        << QStringLiteral("Intro.\n") + QString(LongRunLength, u'x') + QStringLiteral("\nEnd.")
+        << true;
     QTest::newRow("run one under, second paragraph")
-        << QStringLiteral("Intro.\n") + QString(LongRunLength - 1, u'x') + QStringLiteral("\nEnd.") << false;
+        << QStringLiteral("Intro.\n") + QString(LongRunLength - 1, u'x') + QStringLiteral("\nEnd.")
+        << false;
 }
 
 void TestWidgets::memoWholeText()
@@ -1017,7 +1149,8 @@ void TestWidgets::memoWholeText()
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
     memo.setWholeText(text);
 
-    QCOMPARE(memo.wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QCOMPARE(memo.wordWrapMode(),
+             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     COMPARE_TEXT(memo.toPlainText(), text);
 
     // A text without the run brings word wrapping back, and the run on its way out is never laid
@@ -1035,10 +1168,10 @@ void TestWidgets::memoWholeText()
 
 void TestWidgets::memoEditing_data()
 {
-    QTest::addColumn<int>("pasted");          // a run of this many characters pasted at the end
+    QTest::addColumn<int>("pasted");            // a run of this many characters pasted at the end
     QTest::addColumn<QTestEventList>("events"); // then these
     QTest::addColumn<bool>("anywhere");
-    QTest::addColumn<int>("run");             // the run at the end afterwards
+    QTest::addColumn<int>("run"); // the run at the end afterwards
 
     QTestEventList none, typed, backspace;
     typed.addKeyClicks(QStringLiteral("x"));
@@ -1069,7 +1202,8 @@ void TestWidgets::memoEditing()
     keys({QKeySequence::Paste}).simulate(&memo);
     events.simulate(&memo);
 
-    QCOMPARE(memo.wordWrapMode(), anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QCOMPARE(memo.wordWrapMode(),
+             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
     COMPARE_TEXT(memo.toPlainText(), prose + QString(run, u'x'));
 }
 
@@ -1083,7 +1217,8 @@ void TestWidgets::memoKeepsEveryCharacter_data()
         every += QChar(c);
     for (char32_t c = 0xE000; c <= 0xFFFF; ++c)
         every += QChar(char16_t(c));
-    QTest::newRow("every character") << every + QStringLiteral("\U0001F600\U0001F3F3\uFE0F\u200D\U0001F308\U0010FFFD");
+    QTest::newRow("every character")
+        << every + QStringLiteral("\U0001F600\U0001F3F3\uFE0F\u200D\U0001F308\U0010FFFD");
     QTest::newRow("NUL") << QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b");
     QTest::newRow("each break at the start") << QStringLiteral("\r\n\n\r\u2029\uFDD0\uFDD1x");
     QTest::newRow("a CR, then a CRLF") << QStringLiteral("a\r\r\nb");
@@ -1107,10 +1242,10 @@ void TestWidgets::memoKeepsEveryCharacter()
 
 void TestWidgets::memoLineBreaks_data()
 {
-    QTest::addColumn<QString>("text");           // "|" marks where the cursor is put
+    QTest::addColumn<QString>("text"); // "|" marks where the cursor is put
     QTest::addColumn<QTestEventList>("events");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QString>("copied");         // on the clipboard afterwards; null: not looked at
+    QTest::addColumn<QString>("copied"); // on the clipboard afterwards; null: not looked at
 
     QTestEventList enter, keypadEnter, shiftEnter, backspace, del;
     enter.addKeyClick(Qt::Key_Return);
@@ -1120,32 +1255,40 @@ void TestWidgets::memoLineBreaks_data()
     del.addKeyClick(Qt::Key_Delete);
     const QString none;
 
-    QTest::newRow("Enter in a CRLF text") << "one\r\ntw|o\r\nthree" << enter << "one\r\ntw\r\no\r\nthree" << none;
+    QTest::newRow("Enter in a CRLF text")
+        << "one\r\ntw|o\r\nthree" << enter << "one\r\ntw\r\no\r\nthree" << none;
     // Qt's own Enter would give the new line the CRLF of the line it splits.
-    QTest::newRow("Enter after a CRLF, in an LF text") << "a\nb\r\nc|d\ne" << enter << "a\nb\r\nc\nd\ne" << none;
+    QTest::newRow("Enter after a CRLF, in an LF text")
+        << "a\nb\r\nc|d\ne" << enter << "a\nb\r\nc\nd\ne" << none;
     QTest::newRow("Enter in a CR text") << "a\rb|\rc" << enter << "a\rb\r\rc" << none;
     QTest::newRow("Enter at the very start") << "|x\r\ny" << enter << "\r\nx\r\ny" << none;
     QTest::newRow("Enter at the very end") << "x\ry|" << enter << "x\ry\r" << none;
     QTest::newRow("keypad Enter") << "a\r\nb|" << keypadEnter << "a\r\nb\r\n" << none;
     // A CR, an empty line and an LF would read back as one CRLF, a line fewer.
-    QTest::newRow("Enter after a CR, in an LF text") << "a\r|b\nc\nd" << enter << "a\r\r\nb\nc\nd" << none;
+    QTest::newRow("Enter after a CR, in an LF text")
+        << "a\r|b\nc\nd" << enter << "a\r\r\nb\nc\nd" << none;
     QTest::newRow("Shift+Enter is U+2028") << "a|b" << shiftEnter << "a\u2028b" << none;
-    QTest::newRow("Backspace joins, the break before stays") << "a\rb\r\n|c\nd" << backspace << "a\rbc\nd" << none;
-    QTest::newRow("Delete joins, the break before stays") << "a\rb|\r\nc\nd" << del << "a\rbc\nd" << none;
+    QTest::newRow("Backspace joins, the break before stays")
+        << "a\rb\r\n|c\nd" << backspace << "a\rbc\nd" << none;
+    QTest::newRow("Delete joins, the break before stays")
+        << "a\rb|\r\nc\nd" << del << "a\rbc\nd" << none;
     QTestEventList undone = backspace;
     addKey(undone, QKeySequence::Undo);
     QTest::newRow("a deleted break undone") << "a\rb\r\n|c\nd" << undone << "a\rb\r\nc\nd" << none;
     QTestEventList redone = enter;
     addKey(redone, QKeySequence::Undo);
     addKey(redone, QKeySequence::Redo);
-    QTest::newRow("Enter undone, redone") << "one\r\ntw|o\nthree" << redone << "one\r\ntw\r\no\nthree" << none;
+    QTest::newRow("Enter undone, redone")
+        << "one\r\ntw|o\nthree" << redone << "one\r\ntw\r\no\nthree" << none;
     QTestEventList selection = keys({QKeySequence::SelectNextChar, QKeySequence::SelectNextChar,
                                      QKeySequence::SelectNextChar, QKeySequence::Delete});
-    QTest::newRow("a selection across breaks deleted") << "a\r\nb|c\rd\ne" << selection << "a\r\nb\ne" << none;
+    QTest::newRow("a selection across breaks deleted")
+        << "a\r\nb|c\rd\ne" << selection << "a\r\nb\ne" << none;
     const QTestEventList copied = keys({QKeySequence::SelectAll, QKeySequence::Copy,
                                         QKeySequence::MoveToEndOfDocument, QKeySequence::Paste});
-    QTest::newRow("copied and pasted") << "x\u00A0y\r\nz\u2028" << copied << "x\u00A0y\r\nz\u2028x\u00A0y\r\nz\u2028"
-                                       << "x\u00A0y\r\nz\u2028";
+    QTest::newRow("copied and pasted")
+        << "x\u00A0y\r\nz\u2028" << copied << "x\u00A0y\r\nz\u2028x\u00A0y\r\nz\u2028"
+        << "x\u00A0y\r\nz\u2028";
     QTestEventList typed;
     typed.addKeyClicks(QStringLiteral("one"));
     typed.addKeyClick(Qt::Key_Return);
@@ -1185,8 +1328,8 @@ void TestWidgets::characterSteps_data()
     QTest::addColumn<int>("next");
     QTest::addColumn<int>("previous");
 
-    const QString pair = QStringLiteral("a\U0001F600b");     // a, two code units, b
-    const QString accented = QStringLiteral("xe\u0301y");    // x, e and its accent, y
+    const QString pair = QStringLiteral("a\U0001F600b");           // a, two code units, b
+    const QString accented = QStringLiteral("xe\u0301y");          // x, e and its accent, y
     const QString flag = QStringLiteral("a\U0001F1E9\U0001F1EAb"); // a, two pairs, b
     QTest::newRow("letters") << "abc" << 1 << 2 << 0;
     QTest::newRow("at the start") << "abc" << 0 << 1 << 0;
@@ -1198,8 +1341,10 @@ void TestWidgets::characterSteps_data()
     QTest::newRow("a flag of two pairs") << flag << 1 << 5 << 0;
     QTest::newRow("a CRLF is one") << "a\r\nb" << 1 << 3 << 0;
     // Looking no further than 64 code units, a letter with 70 accents is crossed 64 at a time.
-    QTest::newRow("70 accents, forward") << QStringLiteral("e") + QString(70, QChar(0x0301)) + u'x' << 0 << 64 << 0;
-    QTest::newRow("70 accents, back") << QStringLiteral("e") + QString(70, QChar(0x0301)) + u'x' << 71 << 72 << 7;
+    QTest::newRow("70 accents, forward")
+        << QStringLiteral("e") + QString(70, QChar(0x0301)) + u'x' << 0 << 64 << 0;
+    QTest::newRow("70 accents, back")
+        << QStringLiteral("e") + QString(70, QChar(0x0301)) + u'x' << 71 << 72 << 7;
 }
 
 void TestWidgets::characterSteps()
@@ -1216,8 +1361,8 @@ void TestWidgets::codeUnitSteps_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("at");
-    QTest::addColumn<int>("start");        // characterStart: never inside a surrogate pair
-    QTest::addColumn<int>("backspaceTo");  // previousCodePoint; -1: not asked
+    QTest::addColumn<int>("start");       // characterStart: never inside a surrogate pair
+    QTest::addColumn<int>("backspaceTo"); // previousCodePoint; -1: not asked
 
     const QString pair = QStringLiteral("a\U0001F600b");
     QTest::newRow("inside a pair") << pair << 2 << 1 << -1;
@@ -1225,8 +1370,10 @@ void TestWidgets::codeUnitSteps_data()
     QTest::newRow("before a pair") << pair << 1 << 1 << 0;
     QTest::newRow("a pair at the start") << QStringLiteral("\U0001F600") << 2 << 2 << 0;
     QTest::newRow("after an accent: the accent alone") << QStringLiteral("xe\u0301") << 3 << 3 << 2;
-    QTest::newRow("a low surrogate alone") << QStringLiteral("x") + QChar(0xDE00) + u'y' << 1 << 1 << -1;
-    QTest::newRow("a high surrogate at the end") << QStringLiteral("x") + QChar(0xD83D) << 1 << 1 << 0;
+    QTest::newRow("a low surrogate alone")
+        << QStringLiteral("x") + QChar(0xDE00) + u'y' << 1 << 1 << -1;
+    QTest::newRow("a high surrogate at the end")
+        << QStringLiteral("x") + QChar(0xD83D) << 1 << 1 << 0;
 }
 
 void TestWidgets::codeUnitSteps()
@@ -1257,7 +1404,8 @@ void TestWidgets::wordSteps_data()
     QTest::newRow("before punctuation") << text << 11 << 13 << 7 << 11 << 13;
     QTest::newRow("after punctuation") << text << 13 << 18 << 11 << 13 << 18;
     QTest::newRow("at the end") << text << 18 << 18 << 13 << 13 << 18;
-    QTest::newRow("letters beyond ASCII, a tab") << QStringLiteral("\u00FCber\tcaf\u00E9") << 0 << 5 << 0 << 0 << 4;
+    QTest::newRow("letters beyond ASCII, a tab")
+        << QStringLiteral("\u00FCber\tcaf\u00E9") << 0 << 5 << 0 << 0 << 4;
 }
 
 void TestWidgets::wordSteps()
@@ -1283,16 +1431,25 @@ void TestWidgets::textChanges_data()
     QTest::addColumn<int>("removed");
     QTest::addColumn<int>("inserted");
 
-    QTest::newRow("typed in the middle") << "abc" << "abXc" << 2 << 0 << 1;
-    QTest::newRow("deleted") << "abc" << "ac" << 1 << 1 << 0;
-    QTest::newRow("replaced") << "abcd" << "aXYd" << 1 << 2 << 2;
-    QTest::newRow("a letter typed in a run of it: at the run's end") << "aaa" << "aaaa" << 3 << 0 << 1;
-    QTest::newRow("all new") << "abc" << "xyz" << 0 << 3 << 3;
-    QTest::newRow("unchanged") << "abc" << "abc" << 3 << 0 << 0;
-    QTest::newRow("from nothing") << "" << "ab" << 0 << 0 << 2;
-    QTest::newRow("to nothing") << "ab" << "" << 0 << 2 << 0;
+    QTest::newRow("typed in the middle") << "abc"
+                                         << "abXc" << 2 << 0 << 1;
+    QTest::newRow("deleted") << "abc"
+                             << "ac" << 1 << 1 << 0;
+    QTest::newRow("replaced") << "abcd"
+                              << "aXYd" << 1 << 2 << 2;
+    QTest::newRow("a letter typed in a run of it: at the run's end") << "aaa"
+                                                                     << "aaaa" << 3 << 0 << 1;
+    QTest::newRow("all new") << "abc"
+                             << "xyz" << 0 << 3 << 3;
+    QTest::newRow("unchanged") << "abc"
+                               << "abc" << 3 << 0 << 0;
+    QTest::newRow("from nothing") << ""
+                                  << "ab" << 0 << 0 << 2;
+    QTest::newRow("to nothing") << "ab"
+                                << "" << 0 << 2 << 0;
     // The same start and end must not be counted twice.
-    QTest::newRow("a repeated half removed") << "abab" << "ab" << 2 << 2 << 0;
+    QTest::newRow("a repeated half removed") << "abab"
+                                             << "ab" << 2 << 2 << 0;
 }
 
 void TestWidgets::textChanges()

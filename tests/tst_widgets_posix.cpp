@@ -1,6 +1,6 @@
 #include "platform/Shell.h"
-#include "widgets/HandOver.h"
 #include "support/GuiSupport.h"
+#include "widgets/HandOver.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,27 +56,31 @@ void TestWidgetsPosix::readerIsToldWhenNothingOpens_data()
     QTest::newRow("address opened") << "0" << false << "";
     QTest::newRow("no program for the document")
         << "3" << true
-        << "\u201cFog Bell.rtf\u201d cannot be opened: no program on this computer opens this type of "
+        << "\u201cFog Bell.rtf\u201d cannot be opened: no program on this computer opens this type "
+           "of "
            "file.\n\nInstall a program for such files, then try again.";
     QTest::newRow("opening the document failed")
         << "4" << true
-        << "\u201cFog Bell.rtf\u201d cannot be opened: no program on this computer opens this type of "
+        << "\u201cFog Bell.rtf\u201d cannot be opened: no program on this computer opens this type "
+           "of "
            "file.\n\nInstall a program for such files, then try again.";
-    QTest::newRow("no mail program")
-        << "3" << false
-        << "\u201cmailto:ann@example.org\u201d cannot be opened: no mail program or web browser on this "
-           "computer takes this address.";
+    QTest::newRow("no mail program") << "3" << false
+                                     << "\u201cmailto:ann@example.org\u201d cannot be opened: no "
+                                        "mail program or web browser on this "
+                                        "computer takes this address.";
     QTest::newRow("opener not executable")
         << "not executable" << true
-        << QStringLiteral("\u201cFog Bell.rtf\u201d cannot be opened: the program that hands documents and "
-                          "addresses to other programs (xdg-open) did not start. The system reports: "
-                          "%1.\n\nTry again. If it fails again, ask whoever looks after this computer.")
+        << QStringLiteral(
+               "\u201cFog Bell.rtf\u201d cannot be opened: the program that hands documents and "
+               "addresses to other programs (xdg-open) did not start. The system reports: "
+               "%1.\n\nTry again. If it fails again, ask whoever looks after this computer.")
                .arg(qt_error_string(EACCES));
-    QTest::newRow("no opener at all")
-        << "none" << true
-        << "\u201cFog Bell.rtf\u201d cannot be opened: this computer has no way to hand documents and "
-           "addresses to other programs (the program xdg-open is missing).\n\nInstall the desktop's "
-           "utilities (xdg-utils), then try again.";
+    QTest::newRow("no opener at all") << "none" << true
+                                      << "\u201cFog Bell.rtf\u201d cannot be opened: this computer "
+                                         "has no way to hand documents and "
+                                         "addresses to other programs (the program xdg-open is "
+                                         "missing).\n\nInstall the desktop's "
+                                         "utilities (xdg-utils), then try again.";
 }
 
 void TestWidgetsPosix::readerIsToldWhenNothingOpens()
@@ -128,7 +132,9 @@ void TestWidgetsPosix::writeOpener(const QString &exitCode, bool executable)
 {
     QFile fake(m_bin.filePath(QStringLiteral("xdg-open")));
     QVERIFY(fake.open(QIODevice::WriteOnly));
-    fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >>'%1'\nexit %2\n").arg(log(), exitCode).toUtf8());
+    fake.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >>'%1'\nexit %2\n")
+                   .arg(log(), exitCode)
+                   .toUtf8());
     fake.close();
     QVERIFY(fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner |
                                 (executable ? QFile::ExeOwner : QFile::Permissions())));
@@ -139,7 +145,9 @@ void TestWidgetsPosix::writeOpener(const QString &exitCode, bool executable)
 static QString addressOf(qsizetype length)
 {
     const QString start = QStringLiteral("https://example.org/");
-    return start + QStringLiteral("abcdefghijklmnopqrstuvwxyz").repeated(length / 26 + 1).left(length - start.size());
+    return start + QStringLiteral("abcdefghijklmnopqrstuvwxyz")
+                       .repeated(length / 26 + 1)
+                       .left(length - start.size());
 }
 
 void TestWidgetsPosix::longAddresses_data()
@@ -148,18 +156,27 @@ void TestWidgetsPosix::longAddresses_data()
     QTest::addColumn<QString>("opener"); // the fake's exit code
     QTest::addColumn<bool>("handed");
     QTest::addColumn<QString>("told");
-    const QString first80 = QStringLiteral("https://example.org/abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh");
-    const QString tooLong = QStringLiteral("\u201c%1\u2026\u201d cannot be opened: it is too long for this computer to pass on "
-                                           "to another program.\n\nAsk the author for a shorter name or address.")
-                                .arg(first80);
+    const QString first80 = QStringLiteral(
+        "https://example.org/abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh");
+    const QString tooLong =
+        QStringLiteral(
+            "\u201c%1\u2026\u201d cannot be opened: it is too long for this computer to pass on "
+            "to another program.\n\nAsk the author for a shorter name or address.")
+            .arg(first80);
     QTest::newRow("80 characters: the report shows it whole")
         << addressOf(80) << "3" << true
-        << "\u201c" + first80 + "\u201d cannot be opened: no mail program or web browser on this computer takes this address.";
+        << "\u201c" + first80 +
+               "\u201d cannot be opened: no mail program or web browser on this computer takes "
+               "this address.";
     QTest::newRow("81 characters: the report shows 80 and an ellipsis")
         << addressOf(81) << "3" << true
-        << "\u201c" + first80 + "\u2026\u201d cannot be opened: no mail program or web browser on this computer takes this address.";
-    QTest::newRow("200 KB: too long to pass on") << addressOf(20 + 200000) << "0" << false << tooLong;
-    // Linux takes an argument of up to MAX_ARG_STRLEN bytes (131072), its terminating zero included.
+        << "\u201c" + first80 +
+               "\u2026\u201d cannot be opened: no mail program or web browser on this computer "
+               "takes this address.";
+    QTest::newRow("200 KB: too long to pass on")
+        << addressOf(20 + 200000) << "0" << false << tooLong;
+    // Linux takes an argument of up to MAX_ARG_STRLEN bytes (131072), its terminating zero
+    // included.
     QTest::newRow("one byte under the argument limit") << addressOf(131071) << "0" << true << "";
     QTest::newRow("at the argument limit") << addressOf(131072) << "0" << false << tooLong;
 }

@@ -1,46 +1,45 @@
 #include "editor/FolionixCustomSettingsForm.h"
 
+#include "editor/FontSettings.h"
+#include "files/Paths.h"
+#include "page/ReaderPage.h"
+#include "platform/Shell.h"
+#include "platform/SystemColors.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsKeys.h"
+#include "ui_FolionixCustomSettingsForm.h"
 #include "widgets/Accessibility.h"
 #include "widgets/Artwork.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/Choosers.h"
 #include "widgets/Dialogs.h"
 #include "widgets/HandOver.h"
 #include "widgets/LongLineEdit.h"
 #include "widgets/LongPlainTextEdit.h"
 #include "widgets/OuterGeometry.h"
-#include "files/Paths.h"
-#include "platform/Shell.h"
-#include "platform/SystemColors.h"
-#include "widgets/BusyCursor.h"
 #include "widgets/Shortcuts.h"
 #include "widgets/TabStops.h"
 #include "widgets/TitleBar.h"
 #include "widgets/WindowColors.h"
-#include "editor/FontSettings.h"
-#include "page/ReaderPage.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsKeys.h"
-#include "ui_FolionixCustomSettingsForm.h"
 
 #include "editor/ManuscriptFields.h"
 #include "editor/SaveNotices.h"
 #include "editor/ScaledLayout.h"
-
 
 #include <QAction>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QStyle>
-#include <QScreen>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace folionix {
 
@@ -96,7 +95,8 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     // The panel only groups the fields; to a screen reader it is a grouping, not a frame.
     widgets::setAccessibleRole(ui->Panel1, QAccessible::Grouping);
     ui->btnFormColor->setAccessibleDescription(tr("Chooses the colour of the launcher's window."));
-    ui->btnFont->setAccessibleDescription(tr("Chooses the launcher's font and the colour of its text."));
+    ui->btnFont->setAccessibleDescription(
+        tr("Chooses the launcher's font and the colour of its text."));
     ui->btnAssignUserSettings->setAccessibleDescription(
         tr("Saves every setting, and the launcher shows them at once."));
     ui->btnAssignUserSettings->setIcon(widgets::artIcon(widgets::Art::Assign));
@@ -122,7 +122,7 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     pum = new QMenu(this);
     pum->setObjectName(QStringLiteral("pum"));
     pumniHelp = widgets::addHiddenShortcut(pum, this, QStringLiteral("pumniHelp"),
-                                            QStringLiteral("help"), HelpShortcut);
+                                           QStringLiteral("help"), HelpShortcut);
 
     using widgets::guardedSlot;
     connect(ui->btnAssignUserSettings, &QPushButton::clicked, this,
@@ -204,15 +204,17 @@ void TfCustomSettings::LoadUserSettings()
     // A file that is there but cannot be read leaves the editor as it starts, and the author is
     // told: saving then keeps whatever the author does not change here.
     if (path.isEmpty()) {
-        m_notRead = tr("The program cannot find its own folder, so it can neither read nor save its "
-                       "settings file.");
+        m_notRead =
+            tr("The program cannot find its own folder, so it can neither read nor save its "
+               "settings file.");
         return;
     }
     if (ini.state() == TSettingsFile::State::Unreadable) {
-        m_notRead = tr("The settings file %1 could not be read. %2\n\nThe editor shows its own starting "
-                       "values. “Assign Settings and Close” keeps every setting you do not "
-                       "change here, and saves only once the file can be read.")
-                        .arg(QDir::toNativeSeparators(path), ini.unreadableReason());
+        m_notRead =
+            tr("The settings file %1 could not be read. %2\n\nThe editor shows its own starting "
+               "values. “Assign Settings and Close” keeps every setting you do not "
+               "change here, and saves only once the file can be read.")
+                .arg(QDir::toNativeSeparators(path), ini.unreadableReason());
         return;
     }
     if (ini.state() == TSettingsFile::State::Missing)
@@ -292,14 +294,16 @@ void TfCustomSettings::SaveUserSettings()
     // waits until the lock is let go.
     std::optional<ReaderPageResult> page;
     QString pageFailure;
-    ini.Update(SettingsSection, [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); },
-               [&](const TSettingsFile &written) {
-                   try {
-                       page = WriteReaderPage(written);
-                   } catch (const EIniFileException &error) {
-                       pageFailure = QString::fromStdString(error.what());
-                   }
-               });
+    ini.Update(
+        SettingsSection,
+        [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); },
+        [&](const TSettingsFile &written) {
+            try {
+                page = WriteReaderPage(written);
+            } catch (const EIniFileException &error) {
+                pageFailure = QString::fromStdString(error.what());
+            }
+        });
     m_opened.recordSaved(ini, mine);
     tellAboutReaderPage(ReaderPagePathFor(ini.path()), page, pageFailure, *m_toldAboutPages);
     if (!overwritten.isEmpty())
@@ -444,7 +448,8 @@ QString TfCustomSettings::captionsCutSaying(const QFont &font) const
         quoted << locale().quoteString(caption);
     if (quoted.isEmpty())
         return {};
-    return tr("In this font the launcher's buttons cut %1.").arg(locale().createSeparatedList(quoted));
+    return tr("In this font the launcher's buttons cut %1.")
+        .arg(locale().createSeparatedList(quoted));
 }
 
 void TfCustomSettings::pumniHelpClick()
@@ -483,8 +488,8 @@ void TfCustomSettings::applyFont(const QFont &font)
     m_outer->resize(outer);
 }
 
-void ShowCustomSettings(std::function<void()> applyToLauncher, TfCustomSettings::CaptionsCut captionsCut,
-                        QStringList *toldAboutPages)
+void ShowCustomSettings(std::function<void()> applyToLauncher,
+                        TfCustomSettings::CaptionsCut captionsCut, QStringList *toldAboutPages)
 {
     TfCustomSettings editor(std::move(applyToLauncher));
     editor.setCaptionsCut(std::move(captionsCut));

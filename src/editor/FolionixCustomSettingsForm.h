@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editor/OpenedSettings.h"
-#include "settings/Colors.h"
 #include "page/ReaderPage.h"
+#include "settings/Colors.h"
 
 #include <QWidget>
 
@@ -110,7 +110,8 @@ void OpenHelpDocument();
 
 // Opens a fresh editor, modal over the whole application, and returns when it has closed; the
 // editor is gone by then, whichever way it closed.
-void ShowCustomSettings(std::function<void()> applyToLauncher, TfCustomSettings::CaptionsCut captionsCut = {},
+void ShowCustomSettings(std::function<void()> applyToLauncher,
+                        TfCustomSettings::CaptionsCut captionsCut = {},
                         QStringList *toldAboutPages = nullptr);
 
 } // namespace folionix

@@ -78,7 +78,8 @@ ManuscriptCheck CheckManuscript(const QString &name)
         break;
     }
     if (target.kind == platform::Target::Kind::File && files::isFolder(target.text))
-        return {V::Folder, QCoreApplication::translate("ManuscriptCheck", "A folder, not a document")};
+        return {V::Folder,
+                QCoreApplication::translate("ManuscriptCheck", "A folder, not a document")};
     if (!QFileInfo(name).isRelative()) {
         if (target.kind == platform::Target::Kind::File)
             return {V::FullPath, QCoreApplication::translate(

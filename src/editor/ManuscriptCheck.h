@@ -24,7 +24,8 @@ struct ManuscriptCheck {
     // Whether the launcher on this computer finds it.
     bool found() const
     {
-        return verdict != Verdict::CaseOnly && verdict != Verdict::Missing && verdict != Verdict::Folder;
+        return verdict != Verdict::CaseOnly && verdict != Verdict::Missing &&
+               verdict != Verdict::Folder;
     }
 };
 

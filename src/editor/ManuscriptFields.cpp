@@ -46,8 +46,9 @@ void ManuscriptFields::equip(int number)
                                       QLineEdit::TrailingPosition);
     choose->setObjectName(QStringLiteral("choose"));
     choose->setText(tr("Choose a document..."));
-    choose->setToolTip(tr("Choose a document... (%1)")
-                           .arg(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));
+    choose->setToolTip(
+        tr("Choose a document... (%1)")
+            .arg(QKeySequence(Qt::ALT | Qt::Key_Down).toString(QKeySequence::NativeText)));
     // After the call that pressed it has returned: a screen reader's press does not wait for
     // the chooser to close.
     connect(choose, &QAction::triggered, this, [this, edit] { chooseLater(edit); });
@@ -55,7 +56,8 @@ void ManuscriptFields::equip(int number)
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit, &QWidget::customContextMenuRequested, this, [edit, choose](const QPoint &at) {
         auto *field = qobject_cast<widgets::LongLineEdit *>(edit);
-        std::unique_ptr<QMenu> menu(field ? field->fieldContextMenu() : edit->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(field ? field->fieldContextMenu()
+                                          : edit->createStandardContextMenu());
         menu->addSeparator();
         menu->addAction(choose);
         menu->exec(edit->mapToGlobal(at));

@@ -24,7 +24,8 @@ OpenedSettings::KeyValues OpenedSettings::merge(const KeyValues &mine, const Ini
 {
     overwritten->clear();
     auto changedHere = [&](qsizetype i) {
-        return m_unread.contains(mine[i].first) || i >= m_shown.size() || m_shown[i].second != mine[i].second;
+        return m_unread.contains(mine[i].first) || i >= m_shown.size() ||
+               m_shown[i].second != mine[i].second;
     };
     bool groupChanged = false;
     for (qsizetype i = 0; i < mine.size(); ++i)

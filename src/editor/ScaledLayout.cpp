@@ -38,9 +38,9 @@ QWidget *placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> con
 
 namespace {
 
-constexpr int Gap = 4;         // between a label's text and its neighbour
-constexpr int Margin = 8;      // between the content's controls and its edges
-constexpr qreal MaxFactor = 20; // far beyond any font a window of this size can hold
+constexpr int Gap = 4;           // between a label's text and its neighbour
+constexpr int Margin = 8;        // between the content's controls and its edges
+constexpr qreal MaxFactor = 20;  // far beyond any font a window of this size can hold
 constexpr int LineEditFrame = 3; // a line edit's frame and inner margin, each side
 
 QRect scaled(const QRect &rect, qreal factor)
@@ -60,7 +60,8 @@ bool overlapsVertically(const QRect &a, const QRect &b)
 
 ScaledLayout::ScaledLayout(QWidget *content)
 {
-    QList<QWidget *> widgets = content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget *> widgets =
+        content->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *panel : content->findChildren<QFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!qobject_cast<QLabel *>(panel))
             widgets += panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -70,8 +71,8 @@ ScaledLayout::ScaledLayout(QWidget *content)
             continue;
         m_items.append({widget, widget->geometry(), widget->width(), widget->height()});
         if (widget->parentWidget() == content) {
-            m_declaredSize = m_declaredSize.expandedTo(
-                QSize(widget->geometry().right() + 1 + Margin, widget->geometry().bottom() + 1 + Margin));
+            m_declaredSize = m_declaredSize.expandedTo(QSize(
+                widget->geometry().right() + 1 + Margin, widget->geometry().bottom() + 1 + Margin));
         }
     }
     // A label may take the width up to the first control to its right on its line; a wrapped
@@ -119,7 +120,8 @@ qreal ScaledLayout::neededFactor(const Item &item) const
         return qreal(item.widget->fontMetrics().height() + 2 * LineEditFrame) / declared.height();
     if (qobject_cast<QAbstractButton *>(item.widget)) {
         const QSize hint = item.widget->sizeHint();
-        return qMax(qreal(hint.width()) / declared.width(), qreal(hint.height()) / declared.height());
+        return qMax(qreal(hint.width()) / declared.width(),
+                    qreal(hint.height()) / declared.height());
     }
     if (auto *memo = qobject_cast<QPlainTextEdit *>(item.widget)) {
         // Two lines of text at least.
@@ -149,7 +151,8 @@ qreal ScaledLayout::apply()
 
 QSize ScaledLayout::size() const
 {
-    return QSize(qRound(m_declaredSize.width() * m_factor), qRound(m_declaredSize.height() * m_factor));
+    return QSize(qRound(m_declaredSize.width() * m_factor),
+                 qRound(m_declaredSize.height() * m_factor));
 }
 
 } // namespace folionix

@@ -17,10 +17,12 @@ namespace {
 // Short, uneven pauses, so that savers that meet do not meet again at once.
 void pause()
 {
-    std::this_thread::sleep_for(std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(1800)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(1800)));
 }
 
-FileFailure lockedAt(const QString &resolved, const SaveOptions &options, const std::function<void()> &work)
+FileFailure lockedAt(const QString &resolved, const SaveOptions &options,
+                     const std::function<void()> &work)
 {
     if (const FileFailure failure = detail::checkReplaceable(resolved))
         return failure;
@@ -35,15 +37,18 @@ FileFailure lockedAt(const QString &resolved, const SaveOptions &options, const 
 
 } // namespace
 
-FileFailure underSaveLock(const QString &path, const SaveOptions &options, const std::function<void()> &work)
+FileFailure underSaveLock(const QString &path, const SaveOptions &options,
+                          const std::function<void()> &work)
 {
     FileFailure failure;
     const QString resolved = detail::resolveFilePath(path, &failure);
     return failure ? failure : lockedAt(resolved, options, work);
 }
 
-FileFailure updateFile(const QString &path, const std::function<QByteArray(const FileContents &)> &change,
-                       const SaveOptions &options, const std::function<void(const QByteArray &)> &then)
+FileFailure updateFile(const QString &path,
+                       const std::function<QByteArray(const FileContents &)> &change,
+                       const SaveOptions &options,
+                       const std::function<void(const QByteArray &)> &then)
 {
     FileFailure failure;
     const QString resolved = detail::resolveFilePath(path, &failure);
@@ -76,7 +81,8 @@ FileFailure updateFile(const QString &path, const std::function<QByteArray(const
 }
 
 OwnFileResult replaceOwnFile(const QString &path, const QByteArray &bytes, qint64 maxReadSize,
-                             const std::function<bool(const QByteArray &)> &isOurs, FileFailure *failure)
+                             const std::function<bool(const QByteArray &)> &isOurs,
+                             FileFailure *failure)
 {
     // The caller holds the save lock, so only a program of another kind changes the name
     // meanwhile; the replacement then finds it changed and the file is looked at again.
@@ -123,7 +129,8 @@ QString newTemporaryPath(const QString &resolvedPath)
            QLatin1String(TemporarySuffix);
 }
 
-std::optional<QByteArray> readAtMost(qint64 size, const std::function<qint64(char *, qint64)> &readSome)
+std::optional<QByteArray> readAtMost(qint64 size,
+                                     const std::function<qint64(char *, qint64)> &readSome)
 {
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
     qsizetype got = 0;

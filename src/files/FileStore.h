@@ -81,12 +81,14 @@ struct SaveOptions {
 // when change() throws, the old file stays as it was and no temporary is left. Once the file is
 // replaced, then() runs with the bytes written while the lock is still held, so that what is
 // made from the file (the reader's page) follows the saves in their order.
-FileFailure updateFile(const QString &path, const std::function<QByteArray(const FileContents &)> &change,
+FileFailure updateFile(const QString &path,
+                       const std::function<QByteArray(const FileContents &)> &change,
                        const SaveOptions &options,
                        const std::function<void(const QByteArray &written)> &then = {});
 
 // Runs work under the save lock of the file at path without changing that file.
-FileFailure underSaveLock(const QString &path, const SaveOptions &options, const std::function<void()> &work);
+FileFailure underSaveLock(const QString &path, const SaveOptions &options,
+                          const std::function<void()> &work);
 
 // Writes a file of the program's own beside the one whose save lock the caller holds: created
 // where nothing is, and replaced only where a regular file (not a link, not a file with other
@@ -96,6 +98,7 @@ FileFailure underSaveLock(const QString &path, const SaveOptions &options, const
 // Failed: *failure says why.
 enum class OwnFileResult { Written, NotOurs, Failed };
 OwnFileResult replaceOwnFile(const QString &path, const QByteArray &bytes, qint64 maxReadSize,
-                             const std::function<bool(const QByteArray &)> &isOurs, FileFailure *failure);
+                             const std::function<bool(const QByteArray &)> &isOurs,
+                             FileFailure *failure);
 
 } // namespace folionix::files

@@ -23,7 +23,8 @@ void clearLeftoverTemporaries(const QString &resolvedPath);
 
 // Reads at most size bytes through readSome (which returns the bytes it read, 0 at the end, or
 // -1 on an error); nothing on an error.
-std::optional<QByteArray> readAtMost(qint64 size, const std::function<qint64(char *, qint64)> &readSome);
+std::optional<QByteArray> readAtMost(qint64 size,
+                                     const std::function<qint64(char *, qint64)> &readSome);
 
 // Where the path leads, every link followed as the system follows it; empty on a failure.
 QString resolveFilePath(const QString &path, FileFailure *failure);

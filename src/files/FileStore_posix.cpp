@@ -3,14 +3,13 @@
 #include "files/FileStoreDetail.h"
 #include "files/Paths.h"
 
-
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -113,7 +112,8 @@ QByteArray joined(const QByteArray &folder, const QByteArray &name)
 
 std::optional<QByteArray> realFolder(const QByteArray &folder, int *code)
 {
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.constData(), nullptr), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> real(::realpath(folder.constData(), nullptr),
+                                                     &std::free);
     if (!real) {
         *code = errno;
         return std::nullopt;
@@ -239,19 +239,22 @@ Swap swapIntoPlace(const QByteArray &temporary, const QByteArray &target, const 
 {
 #if defined(__linux__)
     if (!expected.exists) {
-        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                        RENAME_NOREPLACE) == 0)
             return Swap::Done;
         if (errno == EEXIST)
             return Swap::Changed;
         if (!unsupported(errno))
             return Swap::Failed;
-    } else if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) == 0) {
+    } else if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                           RENAME_EXCHANGE) == 0) {
         if (lstampAt(temporary) == expected) {
             ::unlink(temporary.constData());
             return Swap::Done;
         }
         // Back goes the other program's file; ours, under the temporary's name, is removed.
-        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(), RENAME_EXCHANGE) != 0)
+        if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                        RENAME_EXCHANGE) != 0)
             ::rename(temporary.constData(), target.constData());
         return Swap::Changed;
     } else if (!unsupported(errno)) {
@@ -276,7 +279,10 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
     if (::stat(native.constData(), &info) != 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
-        return {Status::Unusable, failed(errno == EACCES ? FileError::NotReadable : FileError::Failed, errno), {}, {}};
+        return {Status::Unusable,
+                failed(errno == EACCES ? FileError::NotReadable : FileError::Failed, errno),
+                {},
+                {}};
     }
     if (!S_ISREG(info.st_mode))
         return {Status::Unusable, failed(FileError::NotAFile), {}, {}};
@@ -286,7 +292,12 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
     if (fd.get() < 0) {
         if (errno == ENOENT)
             return {};
-        return {Status::Unusable, failed(errno == EACCES || errno == EPERM ? FileError::NotReadable : FileError::Failed, errno), {}, {}};
+        return {
+            Status::Unusable,
+            failed(errno == EACCES || errno == EPERM ? FileError::NotReadable : FileError::Failed,
+                   errno),
+            {},
+            {}};
     }
     if (::fstat(fd.get(), &info) != 0)
         return {Status::Unusable, failed(FileError::Failed, errno), {}, {}};
@@ -341,7 +352,8 @@ QString resolveFilePath(const QString &path, FileFailure *failure)
         }
         const std::optional<QByteArray> folder = realFolder(folderOf(current), &code);
         if (!folder) {
-            *failure = failed(code == EACCES ? FileError::FolderNotWritable : FileError::NoSuchFolder, code);
+            *failure = failed(
+                code == EACCES ? FileError::FolderNotWritable : FileError::NoSuchFolder, code);
             return QString();
         }
         const QByteArray full = joined(*folder, name);
@@ -350,7 +362,8 @@ QString resolveFilePath(const QString &path, FileFailure *failure)
             return decodePath(full);
         struct stat shared {};
         if (::stat(folder->constData(), &shared) == 0 && (shared.st_mode & S_ISVTX) &&
-            (shared.st_mode & S_IWOTH) && link.st_uid != ::geteuid() && link.st_uid != shared.st_uid) {
+            (shared.st_mode & S_IWOTH) && link.st_uid != ::geteuid() &&
+            link.st_uid != shared.st_uid) {
             *failure = failed(FileError::UnsafeLink);
             return QString();
         }
@@ -425,7 +438,8 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
     FileDescriptor fd;
     for (int attempt = 0; attempt < 16 && fd.get() < 0; ++attempt) {
         temporary = encodePath(newTemporaryPath(resolvedPath));
-        fd.reset(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        fd.reset(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0666));
         if (fd.get() < 0 && errno != EEXIST)
             return writeFailure(errno);
     }
@@ -460,7 +474,8 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
     case Swap::Failed: {
         // An immutable or append-only file may not be replaced.
         const int error = errno;
-        return removeTemporary(error == EPERM ? failed(FileError::ReadOnlyFile, error) : writeFailure(error));
+        return removeTemporary(error == EPERM ? failed(FileError::ReadOnlyFile, error)
+                                              : writeFailure(error));
     }
     }
     syncFolder(target);

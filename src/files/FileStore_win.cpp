@@ -69,7 +69,8 @@ FileFailure writeFailure(DWORD code)
     case ERROR_WRITE_PROTECT:
         return failed(FileError::ReadOnlyFile, code);
     default:
-        return isSharing(code) ? failed(FileError::HeldByOtherProgram, code) : failed(FileError::Failed, code);
+        return isSharing(code) ? failed(FileError::HeldByOtherProgram, code)
+                               : failed(FileError::Failed, code);
     }
 }
 
@@ -85,7 +86,8 @@ FileStamp stampAt(const std::wstring &path)
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
         return {};
     return {true, 0, 0, (quint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow,
-            (qint64(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime};
+            (qint64(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                data.ftLastWriteTime.dwLowDateTime};
 }
 
 bool writeAll(HANDLE handle, const QByteArray &bytes, DWORD *code)
@@ -96,7 +98,8 @@ bool writeAll(HANDLE handle, const QByteArray &bytes, DWORD *code)
         const DWORD chunk = DWORD(qMin<qsizetype>(left, 1 << 24));
         DWORD written = 0;
         if (!WriteFile(handle, data, chunk, &written, nullptr) || written == 0) {
-            *code = written == 0 && GetLastError() == ERROR_SUCCESS ? ERROR_DISK_FULL : GetLastError();
+            *code =
+                written == 0 && GetLastError() == ERROR_SUCCESS ? ERROR_DISK_FULL : GetLastError();
             return false;
         }
         data += written;
@@ -111,8 +114,9 @@ FileFailure whyNotReplaced(const std::wstring &target, DWORD code)
 {
     if (code != ERROR_ACCESS_DENIED)
         return writeFailure(code);
-    const HANDLE probe = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE probe =
+        CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (probe != INVALID_HANDLE_VALUE) {
         CloseHandle(probe);
         return failed(FileError::HeldByOtherProgram, code);
@@ -128,8 +132,8 @@ FileFailure keepAccessList(const std::wstring &old, HANDLE file)
 {
     PACL list = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (GetNamedSecurityInfoW(old.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                              &list, nullptr, &descriptor) != ERROR_SUCCESS)
+    if (GetNamedSecurityInfoW(old.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                              nullptr, &list, nullptr, &descriptor) != ERROR_SUCCESS)
         return {}; // a file system without access lists
     const std::unique_ptr<void, decltype(&LocalFree)> owned(descriptor, &LocalFree);
     SECURITY_DESCRIPTOR_CONTROL control = 0;
@@ -139,14 +143,16 @@ FileFailure keepAccessList(const std::wstring &old, HANDLE file)
     bool ownEntries = false;
     for (DWORD i = 0; list && i < list->AceCount && !ownEntries; ++i) {
         void *entry = nullptr;
-        ownEntries = GetAce(list, i, &entry) && !(static_cast<ACE_HEADER *>(entry)->AceFlags & INHERITED_ACE);
+        ownEntries = GetAce(list, i, &entry) &&
+                     !(static_cast<ACE_HEADER *>(entry)->AceFlags & INHERITED_ACE);
     }
     if (!list || (!cutOff && !ownEntries))
         return {};
-    const DWORD set = SetSecurityInfo(file, SE_FILE_OBJECT,
-                                      DACL_SECURITY_INFORMATION | (cutOff ? PROTECTED_DACL_SECURITY_INFORMATION
-                                                                          : UNPROTECTED_DACL_SECURITY_INFORMATION),
-                                      nullptr, nullptr, list, nullptr);
+    const DWORD set = SetSecurityInfo(
+        file, SE_FILE_OBJECT,
+        DACL_SECURITY_INFORMATION |
+            (cutOff ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
+        nullptr, nullptr, list, nullptr);
     return set == ERROR_SUCCESS ? FileFailure{} : failed(FileError::AttributesNotKept, set);
 }
 
@@ -177,7 +183,8 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
     if (path.isEmpty())
         return {};
     const DWORD attributes = GetFileAttributesW(native.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
         return {Status::Unusable, failed(FileError::NotAFile), {}, {}};
     Handle file(CreateFileW(native.c_str(), GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -186,7 +193,7 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
         const DWORD code = GetLastError();
         if (isMissing(code))
             return {};
-        const FileError error = isSharing(code)                ? FileError::HeldByOtherProgram
+        const FileError error = isSharing(code)               ? FileError::HeldByOtherProgram
                                 : code == ERROR_ACCESS_DENIED ? FileError::NotReadable
                                                               : FileError::Failed;
         return {Status::Unusable, failed(error, code), {}, {}};
@@ -208,7 +215,8 @@ FileContents readRegularFile(const QString &path, qint64 maxSize)
     if (!bytes)
         return {Status::Unusable, failed(FileError::Failed, code), {}, {}};
     const FileStamp stamp{true, 0, 0, quint64(size),
-                          (qint64(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime};
+                          (qint64(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                              info.ftLastWriteTime.dwLowDateTime};
     return {Status::Read, {}, *bytes, stamp};
 }
 
@@ -242,7 +250,8 @@ QString resolveFilePath(const QString &path, FileFailure *failure)
 
 FileFailure checkReplaceable(const QString &resolvedPath)
 {
-    const DWORD folder = GetFileAttributesW(nativePath(QFileInfo(resolvedPath).absolutePath()).c_str());
+    const DWORD folder =
+        GetFileAttributesW(nativePath(QFileInfo(resolvedPath).absolutePath()).c_str());
     if (folder == INVALID_FILE_ATTRIBUTES || !(folder & FILE_ATTRIBUTE_DIRECTORY))
         return failed(FileError::NoSuchFolder, GetLastError());
     const DWORD file = GetFileAttributesW(nativePath(resolvedPath).c_str());
@@ -277,10 +286,12 @@ NameHolds whatIsAt(const QString &path)
     const DWORD attributes = GetFileAttributesW(native.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return isMissing(GetLastError()) ? NameHolds::Nothing : NameHolds::Other;
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT))
+    if (attributes &
+        (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT))
         return NameHolds::Other;
-    Handle file(CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                            nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    Handle file(CreateFileW(native.c_str(), FILE_READ_ATTRIBUTES,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
     if (!file.valid() || !GetFileInformationByHandle(file.get(), &info))
         return NameHolds::Other;
@@ -295,8 +306,8 @@ FileFailure writeReplacement(const QString &resolvedPath, const QByteArray &byte
     constexpr DWORD Kept = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                            FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     const DWORD old = GetFileAttributesW(target.c_str());
-    const DWORD attributes = old == INVALID_FILE_ATTRIBUTES || !(old & Kept) ? FILE_ATTRIBUTE_NORMAL
-                                                                            : old & Kept;
+    const DWORD attributes =
+        old == INVALID_FILE_ATTRIBUTES || !(old & Kept) ? FILE_ATTRIBUTE_NORMAL : old & Kept;
 
     std::wstring temporary;
     HANDLE created = INVALID_HANDLE_VALUE;

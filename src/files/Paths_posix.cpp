@@ -154,7 +154,8 @@ bool isRegularFile(const QString &path)
 bool isFolder(const QString &path)
 {
     struct stat info {};
-    return !path.isEmpty() && ::stat(encodePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return !path.isEmpty() && ::stat(encodePath(path).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode);
 }
 
 QStringList folderEntries(const QString &folder)

@@ -54,7 +54,8 @@ SaveLock::~SaveLock()
         LockSystem::release(m_path, m_handle);
 }
 
-FileFailure SaveLock::acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting)
+FileFailure SaveLock::acquire(std::chrono::milliseconds timeout,
+                              const std::function<void()> &whileWaiting)
 {
     const QDeadlineTimer deadline(timeout);
     QDeadlineTimer nextSign(0);
@@ -89,7 +90,8 @@ FileFailure SaveLock::acquire(std::chrono::milliseconds timeout, const std::func
             nextSign.setRemainingTime(50);
         }
         // Short, uneven pauses, so that a waiter gets its turn between another's saves.
-        std::this_thread::sleep_for(std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(1800)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(200 + QRandomGenerator::global()->bounded(1800)));
     }
 }
 

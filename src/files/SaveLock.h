@@ -82,7 +82,8 @@ public:
 
     // Waits up to timeout for the lock: OtherCopySaving when another copy held it all that time,
     // LockInTheWay when something that is no lock of a copy of the program has its name.
-    FileFailure acquire(std::chrono::milliseconds timeout, const std::function<void()> &whileWaiting);
+    FileFailure acquire(std::chrono::milliseconds timeout,
+                        const std::function<void()> &whileWaiting);
 
     const QString &path() const { return m_path; }
 

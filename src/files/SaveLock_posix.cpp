@@ -65,8 +65,10 @@ bool sameFile(const struct stat &a, const struct stat &b)
 // Whether the name still leads to the open file (and not to one put there since).
 bool stillNamed(const QByteArray &path, int fd)
 {
-    struct stat named {}, open {};
-    return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && sameFile(named, open);
+    struct stat named {
+    }, open{};
+    return ::lstat(path.constData(), &named) == 0 && ::fstat(fd, &open) == 0 &&
+           sameFile(named, open);
 }
 
 bool isSingleFile(const struct stat &info)
@@ -92,7 +94,8 @@ FileFailure createFailure(int code)
 
 } // namespace
 
-LockSystem::Created LockSystem::create(const QString &lockPath, qintptr *handle, FileFailure *failure)
+LockSystem::Created LockSystem::create(const QString &lockPath, qintptr *handle,
+                                       FileFailure *failure)
 {
     const QByteArray path = encodePath(lockPath);
     const int fd = openLock(path, O_RDWR | O_CREAT | O_EXCL, 0666);
@@ -117,7 +120,8 @@ LockSystem::Created LockSystem::create(const QString &lockPath, qintptr *handle,
     const QByteArray identity = lockIdentity();
     // A holder whose name could not be written is one without a name: it still counts as live
     // while it holds the range, and a while longer where there are no ranges.
-    [[maybe_unused]] const ssize_t written = ::write(fd, identity.constData(), size_t(identity.size()));
+    [[maybe_unused]] const ssize_t written =
+        ::write(fd, identity.constData(), size_t(identity.size()));
     if (!stillNamed(path, fd)) {
         ::close(fd);
         return Created::Exists;

@@ -51,8 +51,9 @@ void letGoOfRange(HANDLE file)
 // may be a new holder's lock. False when it could not be moved.
 bool removeOpen(HANDLE file, const QString &lockPath)
 {
-    const std::wstring gone =
-        nativePath(lockPath + QStringLiteral(".%1.gone").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    const std::wstring gone = nativePath(
+        lockPath + QStringLiteral(".%1.gone")
+                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + gone.size() * sizeof(wchar_t));
     auto *rename = reinterpret_cast<FILE_RENAME_INFO *>(buffer.data());
     rename->ReplaceIfExists = FALSE;
@@ -81,14 +82,15 @@ bool folderRefusesNewFiles(const QString &lockPath)
 // Whether the name still leads to the open file (and not to one put there since).
 bool stillNamed(HANDLE file, const std::wstring &path)
 {
-    const HANDLE named = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE named = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (named == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION a{}, b{};
-    const bool same = GetFileInformationByHandle(file, &a) && GetFileInformationByHandle(named, &b) &&
-                      a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-                      a.nFileIndexLow == b.nFileIndexLow;
+    const bool same = GetFileInformationByHandle(file, &a) &&
+                      GetFileInformationByHandle(named, &b) &&
+                      a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+                      a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
     CloseHandle(named);
     return same;
 }
@@ -110,17 +112,20 @@ FileFailure createFailure(DWORD code)
 
 } // namespace
 
-LockSystem::Created LockSystem::create(const QString &lockPath, qintptr *handle, FileFailure *failure)
+LockSystem::Created LockSystem::create(const QString &lockPath, qintptr *handle,
+                                       FileFailure *failure)
 {
     const std::wstring path = nativePath(lockPath);
     // Others open it too (to see whether anyone holds it), so it is shared; the range is the lock
     // the Linux program sees. Windows deletes it when its holder closes it, however the holder
     // ends, so no Windows program's lock is ever left behind.
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll, nullptr,
-                                    CREATE_NEW, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll, nullptr,
+                    CREATE_NEW, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
-        if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS || code == ERROR_SHARING_VIOLATION)
+        if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ||
+            code == ERROR_SHARING_VIOLATION)
             return Created::Exists;
         // Denied is also what a lock being deleted gives; a folder that takes no new file at all
         // (as under Program Files) is refused at once.
@@ -162,7 +167,8 @@ SeenLock LockSystem::look(const QString &lockPath)
         return seen;
     }
     seen.kind = SeenLock::Kind::NotOurs;
-    if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT))
+    if (attributes &
+        (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT))
         return seen;
     const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -214,15 +220,16 @@ SeenLock LockSystem::look(const QString &lockPath)
 LockSystem::Removal LockSystem::removeLeftBehind(const QString &lockPath)
 {
     const std::wstring path = nativePath(lockPath);
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | DELETE, ShareAll, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | DELETE, ShareAll, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
         if (code != ERROR_ACCESS_DENIED)
             return Removal::Held; // gone, held with no sharing, or changing: look again
         // One we may read but not delete is not ours to clear; one we may not open at all is
         // being deleted.
-        const HANDLE readable = CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+        const HANDLE readable =
+            CreateFileW(path.c_str(), GENERIC_READ, ShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
         if (readable == INVALID_HANDLE_VALUE)
             return Removal::Held;
         CloseHandle(readable);
@@ -256,7 +263,9 @@ QByteArray LockSystem::machine()
 {
     wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
     DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
-    QByteArray id = GetComputerNameW(name, &size) ? QString::fromWCharArray(name, int(size)).toUtf8() : QByteArray();
+    QByteArray id = GetComputerNameW(name, &size)
+                        ? QString::fromWCharArray(name, int(size)).toUtf8()
+                        : QByteArray();
     id.replace(' ', '_');
     return id.isEmpty() ? QByteArray("-") : id;
 }

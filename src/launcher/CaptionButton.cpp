@@ -19,7 +19,8 @@ namespace {
 // Where the style draws a button's caption: inside its frame, beside its icon.
 QRect captionArea(const QPushButton &button, const QStyleOptionButton &option)
 {
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     const int iconRoom = option.icon.isNull() ? 0 : option.iconSize.width() + 4;
     return contents.adjusted(0, 0, -(iconRoom + 4), 0);
 }
@@ -35,7 +36,8 @@ bool captionFits(const QPushButton &button, const QString &caption, const QFont 
     option.iconSize = button.iconSize();
     const QRect area = captionArea(button, option);
     const QFontMetrics metrics(font);
-    return metrics.height() <= area.height() && metrics.horizontalAdvance(plainCaption(caption)) <= area.width();
+    return metrics.height() <= area.height() &&
+           metrics.horizontalAdvance(plainCaption(caption)) <= area.width();
 }
 
 void CaptionButton::paintEvent(QPaintEvent *)

@@ -1,25 +1,24 @@
 #include "launcher/FolionixMain.h"
 
+#include "editor/FolionixCustomSettingsForm.h"
+#include "editor/FontSettings.h"
 #include "launcher/CaptionButton.h"
 #include "launcher/FolionixConst.h"
 #include "launcher/FolionixUtils.h"
-#include "widgets/Dialogs.h"
-#include "widgets/HandOver.h"
-#include "widgets/Accessibility.h"
-#include "widgets/Artwork.h"
-#include "widgets/OuterGeometry.h"
 #include "platform/Shell.h"
-#include "widgets/Shortcuts.h"
-#include "widgets/TabStops.h"
-#include "widgets/TitleBar.h"
-#include "widgets/WindowColors.h"
-#include "editor/FolionixCustomSettingsForm.h"
-#include "editor/FontSettings.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/ShownText.h"
 #include "ui_FolionixMain.h"
-
+#include "widgets/Accessibility.h"
+#include "widgets/Artwork.h"
+#include "widgets/Dialogs.h"
+#include "widgets/HandOver.h"
+#include "widgets/OuterGeometry.h"
+#include "widgets/Shortcuts.h"
+#include "widgets/TabStops.h"
+#include "widgets/TitleBar.h"
+#include "widgets/WindowColors.h"
 
 #include <QMenu>
 #include <QShowEvent>
@@ -75,9 +74,9 @@ TfFolionixMain::TfFolionixMain(QWidget *parent)
     pum->setObjectName(QStringLiteral("pum"));
     mniOpenSettings =
         widgets::addHiddenShortcut(pum, this, QStringLiteral("mniOpenSettings"),
-                                    QStringLiteral("openSettings"), OpenSettingsShortcut);
+                                   QStringLiteral("openSettings"), OpenSettingsShortcut);
     pumniHelp = widgets::addHiddenShortcut(pum, this, QStringLiteral("pumniHelp"),
-                                            QStringLiteral("help"), HelpShortcut);
+                                           QStringLiteral("help"), HelpShortcut);
 
     using widgets::guardedSlot;
     for (int number = 1; number <= ManuscriptCount; ++number) {
@@ -136,7 +135,8 @@ void TfFolionixMain::describeForScreenReaders()
         tr("Link: writes a new e-mail to the author, or opens the author's web page."));
     // The one way to the author's settings, told where a screen reader looks first.
     widgets::setAccessibleRole(this, QAccessible::Window);
-    setAccessibleDescription(tr("The author's manuscripts. Ctrl+Alt+W opens the settings, F1 the help."));
+    setAccessibleDescription(
+        tr("The author's manuscripts. Ctrl+Alt+W opens the settings, F1 the help."));
 }
 
 void TfFolionixMain::FormCreate()
@@ -179,7 +179,8 @@ void TfFolionixMain::paintEvent(QPaintEvent *event)
     // follows the first frame instead of holding it up.
     if (!m_iconSet) {
         m_iconSet = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(widgets::artIcon(widgets::Art::Book)); });
+        QTimer::singleShot(0, this,
+                           [this] { setWindowIcon(widgets::artIcon(widgets::Art::Book)); });
     }
 }
 
@@ -212,14 +213,16 @@ void TfFolionixMain::SetUserProperties()
     // One accessor, so one read and one parse of the file, for the whole pass.
     const TSettingsFile ini(SettingsFilePath());
     setCaption(ini.ReadText(Key::FormCaption, caption()));
-    ui->lblemailAuthor->setText(shownText(ini.ReadText(Key::LabelCaption, ui->lblemailAuthor->text())));
+    ui->lblemailAuthor->setText(
+        shownText(ini.ReadText(Key::LabelCaption, ui->lblemailAuthor->text())));
     ui->lblemailAuthor->setAccessibleName(plainCaption(ui->lblemailAuthor->text()));
     for (int number = 1; number <= ManuscriptCount; ++number) {
         QPushButton *button = manuscriptButton(number);
         button->setText(shownText(ini.ReadText(buttonKey(number), button->text())));
     }
     setFormColor(TextToColor(ini.ReadText(Key::FormColor, defaultText(Key::FormColor))));
-    widgets::setTextColor(this, TextToColor(ini.ReadText(Key::FontColor, defaultText(Key::FontColor))));
+    widgets::setTextColor(this,
+                          TextToColor(ini.ReadText(Key::FontColor, defaultText(Key::FontColor))));
     // Styles only ever add up until the program ends.
     QFont f = font();
     ReadFontSettings(ini, f);
@@ -277,7 +280,9 @@ void TfFolionixMain::btnInfoClick()
 void TfFolionixMain::mniOpenSettingsClick()
 {
     ShowCustomSettings([this] { SetUserProperties(); },
-                       [this](const QFont &font, const QStringList &captions) { return captionsCutBy(font, captions); },
+                       [this](const QFont &font, const QStringList &captions) {
+                           return captionsCutBy(font, captions);
+                       },
                        &m_toldAboutPages);
 }
 

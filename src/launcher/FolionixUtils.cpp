@@ -1,11 +1,11 @@
 #include "launcher/FolionixUtils.h"
 
 #include "launcher/FolionixConst.h"
-#include "widgets/Dialogs.h"
 #include "platform/SystemColors.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsKeys.h"
 #include "settings/ShownText.h"
+#include "widgets/Dialogs.h"
 
 namespace folionix {
 
@@ -32,7 +32,6 @@ QString GetManuscriptCaption(qint32 index, const TSettingsFile &ini)
     }
     return ini.ReadText(buttonKey(index), QString());
 }
-
 
 TColor GetContrastingColor(TColor color)
 {

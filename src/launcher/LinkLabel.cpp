@@ -35,7 +35,8 @@ void LinkLabel::paintEvent(QPaintEvent *)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = painter.boundingRect(contentsRect(), flags, shown).adjusted(-1, 0, 1, 0) & rect();
+        focus.rect =
+            painter.boundingRect(contentsRect(), flags, shown).adjusted(-1, 0, 1, 0) & rect();
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
 }

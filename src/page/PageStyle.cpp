@@ -31,10 +31,13 @@ constexpr CssSystemColor HighlightText{"HighlightText", "Highlight"};
 constexpr CssSystemColor Gray{"GrayText", "Canvas"};
 constexpr CssSystemColor Link{"LinkText", "Canvas"};
 constexpr std::array<CssSystemColor, 31> SystemCss = {{
-    Face, Canvas, Highlight, Border, Canvas, Canvas, Border, CanvasText,     // 0-7
-    CanvasText, HighlightText, Face, Face, Border, Highlight, HighlightText, // 8-14
-    Face, Border, Gray, FaceText, CanvasText, Canvas, Border, Face,          // 15-22
-    CanvasText, Canvas, Canvas, Link, Highlight, Border, Highlight, Canvas,  // 23-30
+    Face,       Canvas,        Highlight, Border,   Canvas,     Canvas,    Border,
+    CanvasText,                                                                           // 0-7
+    CanvasText, HighlightText, Face,      Face,     Border,     Highlight, HighlightText, // 8-14
+    Face,       Border,        Gray,      FaceText, CanvasText, Canvas,    Border,
+    Face, // 15-22
+    CanvasText, Canvas,        Canvas,    Link,     Highlight,  Border,    Highlight,
+    Canvas, // 23-30
 }};
 
 // A stored colour in CSS: RGB as #RRGGBB; a desktop colour as the reader's desktop has it; the
@@ -72,8 +75,9 @@ CssColor storedColor(const TSettingsFile &ini, Key key)
 // The stored face first; then faces of its kind that most computers have, and the kind itself.
 QString fontFamilies(const QString &face)
 {
-    static const QRegularExpression mono(QStringLiteral("mono|courier|consol|typewriter|fixed|code"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression mono(
+        QStringLiteral("mono|courier|consol|typewriter|fixed|code"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression serif(
         QStringLiteral("(?<!sans )serif|times|bookman|garamond|georgia|palatino|cambria|century|"
                        "roman|baskerville|antiqua|minion|caslon|didot|bodoni|schoolbook"),
@@ -95,7 +99,10 @@ struct StyleRule {
     const char *value;
 };
 constexpr std::array<StyleRule, 4> StyleRules = {{
-    {"font-weight", "bold"}, {"font-style", "italic"}, {"text-decoration", "underline"}, {"text-decoration", "line-through"},
+    {"font-weight", "bold"},
+    {"font-style", "italic"},
+    {"text-decoration", "underline"},
+    {"text-decoration", "line-through"},
 }};
 
 } // namespace
@@ -125,7 +132,9 @@ QString fontRules(const TSettingsFile &ini)
         if (qstrcmp(StyleRules[i].property, "text-decoration") == 0)
             lines << QLatin1String(StyleRules[i].value);
         else
-            rules += QStringLiteral(" %1: %2;").arg(QLatin1String(StyleRules[i].property), QLatin1String(StyleRules[i].value));
+            rules +=
+                QStringLiteral(" %1: %2;")
+                    .arg(QLatin1String(StyleRules[i].property), QLatin1String(StyleRules[i].value));
     }
     if (!lines.isEmpty())
         rules += QLatin1String(" text-decoration: ") + lines.join(u' ') + u';';

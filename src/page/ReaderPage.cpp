@@ -37,10 +37,11 @@ QString head(const TSettingsFile &ini, const QString &caption)
 {
     const page::CssColor form = page::formColor(ini);
     const page::CssColor font = page::fontColor(ini);
-    QString head = QLatin1String("<!DOCTYPE html>\n<html lang=\"") + QLocale().bcp47Name() +
-                   QLatin1String("\">\n<head>\n<meta charset=\"utf-8\">\n"
-                                 "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                                 "<meta name=\"generator\" content=\"Folionix\">\n");
+    QString head =
+        QLatin1String("<!DOCTYPE html>\n<html lang=\"") + QLocale().bcp47Name() +
+        QLatin1String("\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+                      "<meta name=\"generator\" content=\"Folionix\">\n");
     head += QLatin1String("<title>") + page::html(caption) + QLatin1String("</title>\n<style>\n");
     head += QStringLiteral("html { background: %1; color: %2; }\n").arg(form.color, font.color);
     head += QLatin1String("body { margin: 0; ") + page::fontRules(ini) + QLatin1String(" }\n");
@@ -70,14 +71,17 @@ QString manuscriptList(const TSettingsFile &ini)
     QString list = QLatin1String("<ul>\n");
     for (int number = 1; number <= count; ++number) {
         const QString name = ini.ReadText(manuscriptKey(number), QString());
-        QString label = shownText(plainCaption(ini.ReadText(buttonKey(number), QString()))).simplified();
+        QString label =
+            shownText(plainCaption(ini.ReadText(buttonKey(number), QString()))).simplified();
         if (label.isEmpty())
             label = shownText(name).simplified();
         if (isBlankValue(name)) {
-            list += QLatin1String("<li><span class=\"manuscript\">") + page::html(label) + QLatin1String("</span></li>\n");
+            list += QLatin1String("<li><span class=\"manuscript\">") + page::html(label) +
+                    QLatin1String("</span></li>\n");
         } else {
-            list += QLatin1String("<li><a class=\"manuscript\" href=\"") + page::html(page::manuscriptUrl(name)) +
-                    QLatin1String("\">") + page::html(label) + QLatin1String("</a></li>\n");
+            list += QLatin1String("<li><a class=\"manuscript\" href=\"") +
+                    page::html(page::manuscriptUrl(name)) + QLatin1String("\">") +
+                    page::html(label) + QLatin1String("</a></li>\n");
         }
     }
     return list + QLatin1String("</ul>\n");
@@ -86,7 +90,8 @@ QString manuscriptList(const TSettingsFile &ini)
 // The link line, by the launcher's address rule.
 QString linkLine(const TSettingsFile &ini)
 {
-    const QString label = shownText(plainCaption(ini.ReadText(Key::LabelCaption, QString()))).simplified();
+    const QString label =
+        shownText(plainCaption(ini.ReadText(Key::LabelCaption, QString()))).simplified();
     if (label.isEmpty())
         return QString();
     const QString address = linkTarget(ini.ReadText(Key::EmailOrURL, QString()));
@@ -116,9 +121,9 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
     QString caption = shownText(ini.ReadText(Key::FormCaption, QString())).simplified();
     if (caption.isEmpty())
         caption = QCoreApplication::translate("folionix", "Manuscripts");
-    const QString page = head(ini, caption) + QLatin1String("<body>\n<main>\n<h1>") + page::html(caption) +
-                         QLatin1String("</h1>\n") + manuscriptList(ini) + linkLine(ini) + info(ini) +
-                         QLatin1String("</main>\n</body>\n</html>\n");
+    const QString page = head(ini, caption) + QLatin1String("<body>\n<main>\n<h1>") +
+                         page::html(caption) + QLatin1String("</h1>\n") + manuscriptList(ini) +
+                         linkLine(ini) + info(ini) + QLatin1String("</main>\n</body>\n</html>\n");
     const QByteArray bytes = page.toUtf8();
     return bytes + MarkStart + checksum(bytes) + MarkEnd + '\n';
 }
@@ -147,7 +152,8 @@ ReaderPageResult WriteReaderPage(const TSettingsFile &ini)
         files::replaceOwnFile(path, ReaderPageBytes(ini), MaxPageSize, IsOwnReaderPage, &failure);
     if (result == files::OwnFileResult::Failed)
         refuseWrite(path, writeReason(failure));
-    return result == files::OwnFileResult::NotOurs ? ReaderPageResult::NotOurs : ReaderPageResult::Written;
+    return result == files::OwnFileResult::NotOurs ? ReaderPageResult::NotOurs
+                                                   : ReaderPageResult::Written;
 }
 
 ReaderPageResult WriteReaderPageFor(const QString &settingsPath)

@@ -43,12 +43,23 @@ QString html(const QString &text)
     out.reserve(text.size() + text.size() / 8);
     forEachCodePoint(text, [&](char32_t c) {
         switch (c) {
-        case u'&': out += QLatin1String("&amp;"); return;
-        case u'<': out += QLatin1String("&lt;"); return;
-        case u'>': out += QLatin1String("&gt;"); return;
-        case u'"': out += QLatin1String("&quot;"); return;
-        case u'\'': out += QLatin1String("&#39;"); return;
-        default: break;
+        case u'&':
+            out += QLatin1String("&amp;");
+            return;
+        case u'<':
+            out += QLatin1String("&lt;");
+            return;
+        case u'>':
+            out += QLatin1String("&gt;");
+            return;
+        case u'"':
+            out += QLatin1String("&quot;");
+            return;
+        case u'\'':
+            out += QLatin1String("&#39;");
+            return;
+        default:
+            break;
         }
         if (!allowedInHtml(c))
             c = 0xFFFD;

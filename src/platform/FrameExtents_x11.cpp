@@ -120,8 +120,8 @@ QMarginsF expectedFrameMargins(QWindow *window)
         if (const auto margins = readExtents(connection, id, extents)) {
             // The window manager counts device pixels; the window lays out in logical ones.
             const qreal ratio = window->devicePixelRatio();
-            return QMarginsF(margins->left() / ratio, margins->top() / ratio, margins->right() / ratio,
-                             margins->bottom() / ratio);
+            return QMarginsF(margins->left() / ratio, margins->top() / ratio,
+                             margins->right() / ratio, margins->bottom() / ratio);
         }
         QThread::usleep(500);
     } while (clock.elapsed() < 200);

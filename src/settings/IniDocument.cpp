@@ -23,8 +23,8 @@ IniDocument IniDocument::fromBytes(const QByteArray &bytes)
 {
     IniDocument doc;
     QByteArrayView view(bytes);
-    for (const auto &[mark, encoding] : {std::pair{Utf16LEMark, Encoding::Utf16LE},
-                                         std::pair{Utf16BEMark, Encoding::Utf16BE}}) {
+    for (const auto &[mark, encoding] :
+         {std::pair{Utf16LEMark, Encoding::Utf16LE}, std::pair{Utf16BEMark, Encoding::Utf16BE}}) {
         if (view.startsWith(mark)) {
             doc.m_encoding = encoding;
             // A second mark right after the first is no text either, as for Qt's UTF-16
@@ -104,7 +104,8 @@ void IniDocument::advance(SectionIndex &index, QStringView until) const
             index.end = {true, line.next, line.end};
         if (parsed.kind != LineKind::Key)
             return true;
-        const QByteArrayView bytes = text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
+        const QByteArrayView bytes =
+            text.sliced(parsed.name.begin, parsed.name.end - parsed.name.begin);
         const KeyRange range{line.begin, parsed.valueBegin, line.end};
         if (isAscii(bytes)) {
             index.keys.addAscii(text, parsed.name.begin, parsed.name.end, range);
@@ -148,7 +149,8 @@ QByteArray IniDocument::lineBreak() const
 {
     // New lines follow the file's first line break; a document without one, its own.
     const Line first = lineAt(m_text, 0);
-    return first.next > first.end ? m_text.sliced(first.end, first.next - first.end) : m_newLineBreak;
+    return first.next > first.end ? m_text.sliced(first.end, first.next - first.end)
+                                  : m_newLineBreak;
 }
 
 void IniDocument::setValue(QStringView sectionName, QStringView key, QStringView value)

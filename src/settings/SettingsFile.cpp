@@ -166,8 +166,9 @@ void TSettingsFile::WriteTexts(const QString &section, const KeyValues &values)
     Update(section, [&](const IniDocument &) { return values; });
 }
 
-void TSettingsFile::Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide,
-                          const std::function<void(const TSettingsFile &saved)> &then)
+void TSettingsFile::Update(const QString &section,
+                           const std::function<KeyValues(const IniDocument &now)> &decide,
+                           const std::function<void(const TSettingsFile &saved)> &then)
 {
     if (m_path.isEmpty())
         refuse(noOwnFolderReason());
@@ -175,7 +176,9 @@ void TSettingsFile::Update(const QString &section, const std::function<KeyValues
     auto change = [&](const files::FileContents &current) {
         // Never replace a file we could not read: its contents would be lost.
         if (current.status == files::FileContents::Status::Unusable)
-            refuse(QCoreApplication::translate("folionix", "It could not be read, and saving over it would lose what it holds. %1")
+            refuse(QCoreApplication::translate(
+                       "folionix",
+                       "It could not be read, and saving over it would lose what it holds. %1")
                        .arg(readReason(current.failure)));
         written->state = State::Read;
         written->document = current.status == files::FileContents::Status::Read

@@ -47,8 +47,14 @@ public:
     std::optional<QString> value(const QString &section, const QString &key) const;
 
     // The same for the program's own keys, by the key table.
-    QString ReadText(Key key, const QString &def) const { return ReadText(SettingsSection, keyName(key), def); }
-    qint32 ReadNumber(Key key, qint32 def) const { return ReadNumber(SettingsSection, keyName(key), def); }
+    QString ReadText(Key key, const QString &def) const
+    {
+        return ReadText(SettingsSection, keyName(key), def);
+    }
+    qint32 ReadNumber(Key key, qint32 def) const
+    {
+        return ReadNumber(SettingsSection, keyName(key), def);
+    }
     bool ReadFlag(Key key, bool def) const { return ReadFlag(SettingsSection, keyName(key), def); }
     std::optional<QString> value(Key key) const { return value(SettingsSection, keyName(key)); }
 
@@ -68,11 +74,15 @@ public:
     // empty document when there is none), so that a save can keep what others saved meanwhile.
     // A file that is there but cannot be read is never replaced. then() runs once the file is
     // replaced, with this accessor reading what was written, while other copies still wait.
-    void Update(const QString &section, const std::function<KeyValues(const IniDocument &now)> &decide,
+    void Update(const QString &section,
+                const std::function<KeyValues(const IniDocument &now)> &decide,
                 const std::function<void(const TSettingsFile &saved)> &then = {});
 
     // Called now and then while a write waits for another copy's save.
-    void setWhileWaiting(std::function<void()> whileWaiting) { m_whileWaiting = std::move(whileWaiting); }
+    void setWhileWaiting(std::function<void()> whileWaiting)
+    {
+        m_whileWaiting = std::move(whileWaiting);
+    }
     void setLockTimeout(std::chrono::milliseconds timeout) { m_lockTimeout = timeout; }
 
     // The stored forms of numbers and flags.

@@ -9,7 +9,6 @@
 
 #include "tools/SettingsTool.h"
 
-
 #include <cstdio>
 
 namespace folionix {
@@ -41,8 +40,7 @@ int printCaption(const QString &settingsPath)
         std::fprintf(stderr, "folionix-caption: %s\n", reason.constData());
         return 1;
     }
-    const QString name =
-        oneLine(shownText(ini.ReadText(Key::FormCaption, QString())));
+    const QString name = oneLine(shownText(ini.ReadText(Key::FormCaption, QString())));
     if (name.isEmpty())
         return 1;
     const QByteArray utf8 = name.toUtf8() + '\n';
@@ -56,5 +54,6 @@ int printCaption(const QString &settingsPath)
 
 int main(int argc, char *argv[])
 {
-    return folionix::runOnSettingsFile(argc, argv, "usage: folionix-caption <settings file>\n", folionix::printCaption);
+    return folionix::runOnSettingsFile(argc, argv, "usage: folionix-caption <settings file>\n",
+                                       folionix::printCaption);
 }

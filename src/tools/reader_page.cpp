@@ -24,15 +24,18 @@ int writePage(const QString &settingsPath)
 {
     const TSettingsFile ini(settingsPath);
     if (ini.state() != TSettingsFile::State::Read) {
-        complain(ini.state() == TSettingsFile::State::Missing
-                     ? QStringLiteral("%1 does not exist").arg(QDir::toNativeSeparators(settingsPath))
-                     : ini.unreadableReason());
+        complain(
+            ini.state() == TSettingsFile::State::Missing
+                ? QStringLiteral("%1 does not exist").arg(QDir::toNativeSeparators(settingsPath))
+                : ini.unreadableReason());
         return 1;
     }
     try {
         if (WriteReaderPageFor(settingsPath) == ReaderPageResult::NotOurs) {
-            complain(QStringLiteral("%1 was not written by Folionix (or was changed since); it is left as it is")
-                         .arg(QDir::toNativeSeparators(ReaderPagePathFor(settingsPath))));
+            complain(
+                QStringLiteral(
+                    "%1 was not written by Folionix (or was changed since); it is left as it is")
+                    .arg(QDir::toNativeSeparators(ReaderPagePathFor(settingsPath))));
             return 1;
         }
     } catch (const EIniFileException &error) {
@@ -47,5 +50,6 @@ int writePage(const QString &settingsPath)
 
 int main(int argc, char *argv[])
 {
-    return folionix::runOnSettingsFile(argc, argv, "usage: folionix-page <settings file>\n", folionix::writePage);
+    return folionix::runOnSettingsFile(argc, argv, "usage: folionix-page <settings file>\n",
+                                       folionix::writePage);
 }

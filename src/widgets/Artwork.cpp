@@ -66,7 +66,8 @@ void paintInfo(QPainter &p, bool enabled)
     p.drawEllipse(QPointF(8, 12.6), 1.2, 1.2);
 }
 
-void paintGear(QPainter &p, QPointF centre, qreal radius, int teeth, const QColor &fill, bool enabled)
+void paintGear(QPainter &p, QPointF centre, qreal radius, int teeth, const QColor &fill,
+               bool enabled)
 {
     QPainterPath gear;
     for (int i = 0; i < teeth; ++i) {
@@ -152,7 +153,8 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
     {
         QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

@@ -59,7 +59,8 @@ QString chooseFile(const QString &folder, QWidget *parent)
 {
     if (fileChooser())
         return fileChooser()(folder);
-    QFileDialog dialog(parent, QCoreApplication::translate("folionix", "Choose a document"), folder);
+    QFileDialog dialog(parent, QCoreApplication::translate("folionix", "Choose a document"),
+                       folder);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Both matter only where Qt draws the dialog itself, not where the system's own shows.
     dialog.setProxyModel(new ProgramLanguageColumns(&dialog));
@@ -89,7 +90,8 @@ std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent)
     return dialog.currentColor();
 }
 
-std::optional<FontChoice> chooseFont(const FontChoice &initial, int largestSize, QWidget *parent, const FontCheck &check)
+std::optional<FontChoice> chooseFont(const FontChoice &initial, int largestSize, QWidget *parent,
+                                     const FontCheck &check)
 {
     if (fontChooser())
         return fontChooser()(initial);

@@ -19,9 +19,9 @@ struct FontChoice {
 std::optional<QColor> chooseColor(const QColor &initial, QWidget *parent);
 
 // The font dialog (face, size up to largestSize points, the four styles and the text colour;
-// FontDialog.h); empty when cancelled. What the author did not change comes back as it was, a face's stored name too.
-// What a font would do elsewhere, said under the dialog's sample as the author chooses (empty:
-// nothing to say).
+// FontDialog.h); empty when cancelled. What the author did not change comes back as it was, a
+// face's stored name too. What a font would do elsewhere, said under the dialog's sample as the
+// author chooses (empty: nothing to say).
 using FontCheck = std::function<QString(const QFont &font)>;
 std::optional<FontChoice> chooseFont(const FontChoice &initial, int largestSize, QWidget *parent,
                                      const FontCheck &check = {});

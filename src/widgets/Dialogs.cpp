@@ -1,9 +1,9 @@
 #include "widgets/Dialogs.h"
 
-#include "platform/FrameExtents.h"
-#include "widgets/OuterGeometry.h"
 #include "files/Paths.h"
 #include "files/TextCut.h"
+#include "platform/FrameExtents.h"
+#include "widgets/OuterGeometry.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -103,7 +103,8 @@ protected:
         // so its frame, as much as fits.
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        const qsizetype showable = showableLength(screen->availableGeometry().size(), label->fontMetrics());
+        const qsizetype showable =
+            showableLength(screen->availableGeometry().size(), label->fontMetrics());
         const QString text = m_text.left(showable);
         setText(breakableText(files::cutWithEllipsis(m_text, showable)));
         QMessageBox::showEvent(event); // the box has its size for that text from here on

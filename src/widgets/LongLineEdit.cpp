@@ -19,7 +19,9 @@ namespace {
 // whole text, never the password field that Qt's "no echo" mode would make it.
 class LongLineAccessible : public QAccessibleWidget {
 public:
-    explicit LongLineAccessible(LongLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit LongLineAccessible(LongLineEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -98,8 +100,9 @@ void LongLineEdit::textChangedTo()
             // One character typed over the limit goes on with what is typed next, as one undo.
             const QString removed = m_shortText.mid(change.start, change.removed);
             const QString inserted = now.mid(change.start, change.inserted);
-            const bool typed = removed.isEmpty() &&
-                               (inserted.size() == 1 || (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
+            const bool typed =
+                removed.isEmpty() && (inserted.size() == 1 ||
+                                      (inserted.size() == 2 && inserted.at(0).isHighSurrogate()));
             m_undo.push_back(Edit{int(change.start), removed, inserted, typed});
         }
     } else if (m_long && length <= LongLineLength / 2 && !m_editing) {
@@ -123,9 +126,9 @@ void LongLineEdit::settleAfterHistory(const QString &before)
     const QString now = text();
     const int length = int(now.size());
     const int cursor = cursorPosition();
-    const bool selectionFits = !hasSelectedText() ||
-                               (selectionStart() >= 0 && selectionEnd() <= length &&
-                                (cursor == selectionStart() || cursor == selectionEnd()));
+    const bool selectionFits =
+        !hasSelectedText() || (selectionStart() >= 0 && selectionEnd() <= length &&
+                               (cursor == selectionStart() || cursor == selectionEnd()));
     // An empty text shows no selection, yet may hold one for the next letter typed.
     if (length > 0 && cursor >= 0 && cursor <= length && selectionFits)
         return;
@@ -249,7 +252,8 @@ void LongLineEdit::copy() const
 
 void LongLineEdit::paste(bool selection)
 {
-    const QString pasted = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    const QString pasted = QGuiApplication::clipboard()->text(selection ? QClipboard::Selection
+                                                                        : QClipboard::Clipboard);
     if (!pasted.isEmpty() || hasSelectedText())
         replaceSelection(pasted);
 }

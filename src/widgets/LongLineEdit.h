@@ -85,10 +85,10 @@ private:
     void showCursor();
 
     bool m_long = false;
-    bool m_editing = false;  // the change under way is this class's own
-    bool m_edited = false;   // the change under way is an edit, not a text set from outside
-    QString m_shortText;     // the text while Qt edits it, before the change under way
-    int m_first = 0;         // the first character shown
+    bool m_editing = false; // the change under way is this class's own
+    bool m_edited = false;  // the change under way is an edit, not a text set from outside
+    QString m_shortText;    // the text while Qt edits it, before the change under way
+    int m_first = 0;        // the first character shown
     bool m_selecting = false;
     bool m_cursorOn = true;
     QBasicTimer m_blink;

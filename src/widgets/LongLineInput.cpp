@@ -83,7 +83,9 @@ bool LongLineEdit::deletionKey(QKeyEvent *event)
             replace(cursor, nextCharacter(text(), cursor) - cursor, QString());
     } else if (event == QKeySequence::DeleteEndOfWord || event == QKeySequence::DeleteStartOfWord) {
         if (!selected)
-            moveTo(event == QKeySequence::DeleteEndOfWord ? nextWord(text(), cursor) : previousWord(text(), cursor), true);
+            moveTo(event == QKeySequence::DeleteEndOfWord ? nextWord(text(), cursor)
+                                                          : previousWord(text(), cursor),
+                   true);
         replaceSelection(QString());
     } else if (event == QKeySequence::DeleteEndOfLine) {
         setSelection(cursor, int(text().size()) - cursor);
@@ -133,8 +135,8 @@ bool LongLineEdit::backspaceKey(QKeyEvent *event)
 bool LongLineEdit::typingKey(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const bool command = modifiers == Qt::ControlModifier ||
-                         modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool command =
+        modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
     if (command || !isTypedCharacter(event->text()))
         return false;
     replaceSelection(event->text(), true);
@@ -164,8 +166,10 @@ void LongLineEdit::inputMethodEvent(QInputMethodEvent *event)
     // What is being composed is not shown; what the input method commits is typed.
     if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
         if (event->replacementLength() > 0) {
-            const int at = qBound(0, cursorPosition() + event->replacementStart(), int(text().size()));
-            replace(at, qMin(event->replacementLength(), int(text().size()) - at), event->commitString());
+            const int at =
+                qBound(0, cursorPosition() + event->replacementStart(), int(text().size()));
+            replace(at, qMin(event->replacementLength(), int(text().size()) - at),
+                    event->commitString());
         } else {
             replaceSelection(event->commitString(), true);
         }
@@ -286,7 +290,8 @@ QMenu *LongLineEdit::fieldContextMenu()
         const QString before = text();
         for (QAction *action : {item("edit-undo", "&Undo"), item("edit-redo", "&Redo")}) {
             if (action)
-                connect(action, &QAction::triggered, this, [this, before] { settleAfterHistory(before); });
+                connect(action, &QAction::triggered, this,
+                        [this, before] { settleAfterHistory(before); });
         }
         return menu;
     }
@@ -306,9 +311,10 @@ QMenu *LongLineEdit::fieldContextMenu()
         replaceSelection(QString());
     });
     rewire(item("edit-copy", "&Copy"), hasSelectedText(), [this] { copy(); });
-    rewire(item("edit-paste", "&Paste"), editable && !QGuiApplication::clipboard()->text().isEmpty(),
-           [this] { paste(false); });
-    rewire(item("edit-delete", "Delete"), editable && hasSelectedText(), [this] { replaceSelection(QString()); });
+    rewire(item("edit-paste", "&Paste"),
+           editable && !QGuiApplication::clipboard()->text().isEmpty(), [this] { paste(false); });
+    rewire(item("edit-delete", "Delete"), editable && hasSelectedText(),
+           [this] { replaceSelection(QString()); });
     return menu;
 }
 

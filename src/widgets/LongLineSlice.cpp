@@ -29,8 +29,11 @@ QRect LongLineEdit::lineRect() const
 {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
-    for (const QToolButton *button : findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+    QRect r = style()
+                  ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                  .marginsRemoved(textMargins());
+    for (const QToolButton *button :
+         findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!button->isVisibleTo(this))
             continue;
         if (button->geometry().center().x() < width() / 2)
@@ -73,7 +76,8 @@ void LongLineEdit::scrollToCursor()
     const QString all = text();
     const int cursor = cursorPosition();
     const int size = int(all.size());
-    const qreal room = lineRect().width() - style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    const qreal room =
+        lineRect().width() - style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     m_first = characterStart(all, qBound(0, m_first, cursor));
     QTextLayout slice;
     layoutSlice(slice, m_first);
@@ -110,7 +114,8 @@ QRect LongLineEdit::cursorRectangle() const
     const int at = qBound(0, cursorPosition() - m_first, int(slice.text().size()));
     const QRect line = lineRect();
     const int x = line.x() + qRound(slice.lineAt(0).cursorToX(at));
-    return QRect(x, line.y(), style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) + 1, line.height());
+    return QRect(x, line.y(), style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) + 1,
+                 line.height());
 }
 
 void LongLineEdit::showCursor()
@@ -157,7 +162,8 @@ void LongLineEdit::paintEvent(QPaintEvent *event)
     slice.draw(&painter, topLeft, selections, line);
     const int cursor = cursorPosition() - m_first;
     if (hasFocus() && m_cursorOn && !isReadOnly() && cursor >= 0 && cursor <= shown)
-        slice.drawCursor(&painter, topLeft, cursor, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
+        slice.drawCursor(&painter, topLeft, cursor,
+                         style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
 }
 
 void LongLineEdit::focusInEvent(QFocusEvent *event)

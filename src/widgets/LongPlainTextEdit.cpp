@@ -187,7 +187,8 @@ LongPlainTextEdit::LongPlainTextEdit(QWidget *parent)
     : QPlainTextEdit(parent), m_wrap(wordWrapMode())
 {
     // Before Qt lays out the changed text, so that it is laid out once, in the right way.
-    connect(document(), &QTextDocument::contentsChange, this, &LongPlainTextEdit::contentsChangedAt);
+    connect(document(), &QTextDocument::contentsChange, this,
+            &LongPlainTextEdit::contentsChangedAt);
 }
 
 void LongPlainTextEdit::setWholeText(const QString &text)
@@ -256,7 +257,8 @@ void LongPlainTextEdit::contentsChangedAt(int from, int, int added)
         if (block == last)
             break;
     }
-    const bool anywhere = wordWrapMode() == QTextOption::WrapAnywhere && m_wrap != QTextOption::WrapAnywhere;
+    const bool anywhere =
+        wordWrapMode() == QTextOption::WrapAnywhere && m_wrap != QTextOption::WrapAnywhere;
     if (anywhere) {
         // The long run may be gone: the whole text is looked at, a few milliseconds a megabyte.
         if (!hasLongRun(document()))
@@ -268,8 +270,10 @@ void LongPlainTextEdit::contentsChangedAt(int from, int, int added)
         if (block.length() > LongRunLength) {
             const QString text = block.text();
             const qsizetype start = qMax(0, from - block.position() - int(LongRunLength));
-            const qsizetype end = qMin(text.size(), from + added - block.position() + LongRunLength);
-            if (start < end && longestRun(QStringView(text).mid(start, end - start)) >= LongRunLength) {
+            const qsizetype end =
+                qMin(text.size(), from + added - block.position() + LongRunLength);
+            if (start < end &&
+                longestRun(QStringView(text).mid(start, end - start)) >= LongRunLength) {
                 setWordWrapMode(QTextOption::WrapAnywhere);
                 return;
             }
@@ -278,6 +282,5 @@ void LongPlainTextEdit::contentsChangedAt(int from, int, int added)
             break;
     }
 }
-
 
 } // namespace folionix::widgets

@@ -3,10 +3,10 @@
 #include "platform/FrameExtents.h"
 
 #include <QEvent>
-#include <QtMath>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QtMath>
 #include <QWidget>
 #include <QWindow>
 
@@ -81,7 +81,8 @@ void OuterGeometry::centreOnScreen()
 // asked to be and draws the frame around it.
 void OuterGeometry::placeFrame(QPoint frameTopLeft)
 {
-    m_window->setGeometry(QRect(frameTopLeft + QPointF(m_frame.left(), m_frame.top()).toPoint(), m_window->size()));
+    m_window->setGeometry(
+        QRect(frameTopLeft + QPointF(m_frame.left(), m_frame.top()).toPoint(), m_window->size()));
 }
 
 // The outer size stays what it was; the client area makes room for the frame.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QMargins>
-#include <QSizeF>
 #include <QObject>
 #include <QSize>
+#include <QSizeF>
 
 class QWidget;
 

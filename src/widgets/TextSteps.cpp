@@ -32,7 +32,8 @@ int previousCharacter(const QString &text, int at)
     const int start = qMax(0, at - StepWindow);
     if (at <= start)
         return at;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, QStringView(text).mid(start, at - start));
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme,
+                               QStringView(text).mid(start, at - start));
     finder.toEnd();
     const qsizetype previous = finder.toPreviousBoundary();
     return previous >= 0 ? start + int(previous) : start;
@@ -45,7 +46,8 @@ int previousCodePoint(const QString &text, int at)
 
 int characterStart(const QString &text, int at)
 {
-    if (at > 0 && at < text.size() && text.at(at).isLowSurrogate() && text.at(at - 1).isHighSurrogate())
+    if (at > 0 && at < text.size() && text.at(at).isLowSurrogate() &&
+        text.at(at - 1).isHighSurrogate())
         return at - 1;
     return at;
 }

@@ -18,7 +18,8 @@ inline const QString Section = QStringLiteral("UserFormSettings");
 // Lines as a new file has them on this system: Windows' text files end lines with CRLF.
 inline QByteArray asNewFile(QByteArray lines)
 {
-    return QSysInfo::productType() == QLatin1String("windows") ? lines.replace("\n", "\r\n") : lines;
+    return QSysInfo::productType() == QLatin1String("windows") ? lines.replace("\n", "\r\n")
+                                                               : lines;
 }
 
 inline QString writerProgram()
@@ -58,7 +59,8 @@ inline QByteArray oldSettings()
 // A refused save's message: the path, then why.
 inline QString refusal(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Unable to write to %1\n\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return QStringLiteral("Unable to write to %1\n\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 // How a run of the second program ended, described for failure messages.

@@ -28,7 +28,7 @@ public:
         int buttonCount;
         bool okIsDefaultAndEscape;
         QString defaultButton; // the text of the button Enter presses
-        Qt::TextFormat format;  // plain, so that markup in a name or a message shows as written
+        Qt::TextFormat format; // plain, so that markup in a name or a message shows as written
     };
 
     MessageBoxWatcher()
@@ -70,9 +70,11 @@ private:
         }
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         // The text as the reader reads it: without the invisible break points long words get.
-        boxes.append({box->windowTitle(), QString(box->text()).remove(QChar(0x200B)), box->icon(), int(box->buttons().size()),
+        boxes.append({box->windowTitle(), QString(box->text()).remove(QChar(0x200B)), box->icon(),
+                      int(box->buttons().size()),
                       ok && box->defaultButton() == ok && box->escapeButton() == ok,
-                      box->defaultButton() ? box->defaultButton()->text() : QString(), box->textFormat()});
+                      box->defaultButton() ? box->defaultButton()->text() : QString(),
+                      box->textFormat()});
         if (whileOpen)
             whileOpen(box);
         if (QAbstractButton *chosen = answer ? answer(box) : nullptr)
@@ -92,10 +94,11 @@ private:
 inline void silenceOffscreenSizeHintWarnings()
 {
     static QtMessageHandler previous = nullptr;
-    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.contains(QLatin1String("does not support propagateSizeHints")))
-            previous(type, context, message);
-    });
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!message.contains(QLatin1String("does not support propagateSizeHints")))
+                previous(type, context, message);
+        });
 }
 
 // A window's outer rectangle as the desktop has it: Qt's frame geometry, but on Windows the
@@ -103,7 +106,8 @@ inline void silenceOffscreenSizeHintWarnings()
 inline QRect outerGeometry(QWidget *window)
 {
     if (QGuiApplication::platformName() == QLatin1String("windows"))
-        return window->geometry().marginsAdded(platform::expectedFrameMargins(window->windowHandle()).toMargins());
+        return window->geometry().marginsAdded(
+            platform::expectedFrameMargins(window->windowHandle()).toMargins());
     return window->frameGeometry();
 }
 
@@ -130,7 +134,8 @@ inline bool chooseFromContextMenu(QWidget *widget, const QString &item)
         }
     });
     choose.start(0);
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(widget, &event);
     return chosen;
 }

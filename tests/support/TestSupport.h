@@ -42,10 +42,12 @@ inline void addHostileFileRows()
     QTest::newRow("50 MB") << QByteArray(50 << 20, 'x') + '\n' + settings << "Found";
     QTest::newRow("NUL bytes") << QByteArray(1 << 20, '\0') << "Replace this";
     QTest::newRow("1 MB line") << QByteArray(1 << 20, '[') + '\n' + settings << "Found";
-    QTest::newRow("100 000 sections") << QByteArray("[S]\nFormCaption=no\n").repeated(100000) + settings << "Found";
+    QTest::newRow("100 000 sections")
+        << QByteArray("[S]\nFormCaption=no\n").repeated(100000) + settings << "Found";
     QTest::newRow("CR-only line ends") << QByteArray(settings).replace('\n', '\r') << "Found";
     QTest::newRow("UTF-16 with BOM") << utf16 << "Found";
-    QTest::newRow("Windows-1252") << QByteArray(settings).replace("Found", "Caf\xe9 \x93x\x94") << QString::fromUtf8("Café “x”");
+    QTest::newRow("Windows-1252") << QByteArray(settings).replace("Found", "Caf\xe9 \x93x\x94")
+                                  << QString::fromUtf8("Café “x”");
 }
 
 } // namespace folionix::test

@@ -3,8 +3,9 @@
 //                                                  writes keys <prefix>1 .. <prefix><count>,
 //                                                  waiting <wait> ms (or as a save does) for
 //                                                  another copy's save
-//   settings_writer loop <path> <size>             rewrites a large value forever, one line per save
-//   settings_writer hold <path>                    takes the save lock (waiting for it as a save
+//   settings_writer loop <path> <size>             rewrites a large value forever, one line per
+//   save settings_writer hold <path>                    takes the save lock (waiting for it as a
+//   save
 //                                                  does) and keeps it until killed or a line
 //                                                  arrives on its input
 //   settings_writer text <path> <key> <size>       writes one key of <size> characters once
@@ -81,11 +82,13 @@ int main(int argc, char *argv[])
             std::printf("ready\n");
             std::fflush(stdout);
             std::getchar();
-            TSettingsFile(args[2] == QLatin1String("-") ? SettingsFilePath() : path).WriteText(Section, args[3], args[4]);
+            TSettingsFile(args[2] == QLatin1String("-") ? SettingsFilePath() : path)
+                .WriteText(Section, args[3], args[4]);
             return 0;
         }
         if (mode == QLatin1String("read") && args.size() == 4) {
-            const QString value = TSettingsFile(path).ReadText(Section, args[3], QStringLiteral("<default>"));
+            const QString value =
+                TSettingsFile(path).ReadText(Section, args[3], QStringLiteral("<default>"));
             std::printf("%s\n", value.toUtf8().constData());
             return 0;
         }
@@ -113,11 +116,12 @@ int main(int argc, char *argv[])
             return !held ? 4 : *held ? 0 : 3;
         }
         if (mode == QLatin1String("hold")) {
-            const files::FileFailure failure = files::underSaveLock(path, {TSettingsFile::MaxFileSize, TSettingsFile::LockTimeout, {}}, [] {
-                std::printf("locked\n");
-                std::fflush(stdout);
-                std::getchar();
-            });
+            const files::FileFailure failure = files::underSaveLock(
+                path, {TSettingsFile::MaxFileSize, TSettingsFile::LockTimeout, {}}, [] {
+                    std::printf("locked\n");
+                    std::fflush(stdout);
+                    std::getchar();
+                });
             return failure ? 3 : 0;
         }
     } catch (const std::exception &error) {
