@@ -66,6 +66,31 @@ bool removeOpen(HANDLE file, const QString &lockPath)
     return true;
 }
 
+// Whether anyone holds the lock's range: Windows has no way to ask but to take it, and let go.
+SeenLock::Holder holderOf(HANDLE file)
+{
+    switch (takeRange(file)) {
+    case Range::Locked:
+        letGoOfRange(file);
+        return SeenLock::Holder::None;
+    case Range::HeldElsewhere:
+        return SeenLock::Holder::Live;
+    case Range::Unsupported:
+        break;
+    }
+    return SeenLock::Holder::Unknown;
+}
+
+qint64 ageMs(const FILETIME &written)
+{
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME &time) {
+        return (qint64(time.dwHighDateTime) << 32) | time.dwLowDateTime; // 100 ns
+    };
+    return qMax<qint64>(0, (ticks(now) - ticks(written)) / 10000);
+}
+
 // Whether this account may create files in the folder at all: a lock's name that is denied may
 // also be one that its last holder is still deleting.
 bool folderRefusesNewFiles(const QString &lockPath)
@@ -191,29 +216,13 @@ SeenLock LockSystem::look(const QString &lockPath)
         return seen;
     }
     seen.kind = SeenLock::Kind::Lock;
-    switch (takeRange(file)) {
-    case Range::Locked:
-        letGoOfRange(file);
-        seen.holder = SeenLock::Holder::None;
-        break;
-    case Range::HeldElsewhere:
-        seen.holder = SeenLock::Holder::Live;
-        break;
-    case Range::Unsupported:
-        seen.holder = SeenLock::Holder::Unknown;
-        break;
-    }
+    seen.holder = holderOf(file);
     char identity[256];
     DWORD n = 0;
     if (ReadFile(file, identity, sizeof identity, &n, nullptr))
         seen.identity = QByteArray(identity, qsizetype(n));
     CloseHandle(file);
-    FILETIME now{};
-    GetSystemTimeAsFileTime(&now);
-    const auto ticks = [](const FILETIME &time) {
-        return (qint64(time.dwHighDateTime) << 32) | time.dwLowDateTime; // 100 ns
-    };
-    seen.ageMs = qMax<qint64>(0, (ticks(now) - ticks(info.ftLastWriteTime)) / 10000);
+    seen.ageMs = ageMs(info.ftLastWriteTime);
     return seen;
 }
 
