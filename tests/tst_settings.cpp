@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace folionix;
 
 namespace {
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void colorIdentifiers();
     void colorToText_data();
     void colorToText();
+    void contrastRatio_data();
+    void contrastRatio();
     void textToColorFailures_data();
     void textToColorFailures();
     void colorRoundTrip();
@@ -232,6 +236,29 @@ void TestSettings::colorToText()
     QFETCH(QString, text);
     QCOMPARE(ColorToText(color), text);
     QCOMPARE(TextToColor(text), color);
+}
+
+void TestSettings::contrastRatio_data()
+{
+    // Ratios as WCAG 2 gives them, to two places.
+    QTest::addColumn<TColor>("first");
+    QTest::addColumn<TColor>("second");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("black on white") << clBlack << clWhite << 21.0;
+    QTest::newRow("white on black, either way round") << clWhite << clBlack << 21.0;
+    QTest::newRow("the same colour") << TColor(0x00336699) << TColor(0x00336699) << 1.0;
+    QTest::newRow("maroon on navy") << TColor(0x00000080) << TColor(0x00800000) << 1.46;
+    QTest::newRow("grey #767676 on white, just readable") << TColor(0x00767676) << clWhite << 4.54;
+    QTest::newRow("grey #777777 on white, just not") << TColor(0x00777777) << clWhite << 4.48;
+    QTest::newRow("pure red on white") << TColor(0x000000FF) << clWhite << 4.0;
+}
+
+void TestSettings::contrastRatio()
+{
+    QFETCH(TColor, first);
+    QFETCH(TColor, second);
+    QFETCH(double, ratio);
+    QCOMPARE(std::round(ContrastRatio(first, second) * 100) / 100, ratio);
 }
 
 void TestSettings::textToColorFailures_data()

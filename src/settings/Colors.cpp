@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace folionix {
 
 const std::array<ColorIdentifier, 52> ColorIdentifiers = {{
@@ -115,6 +117,28 @@ int GetColorBrightness(TColor color)
 TColor ContrastingRgbColor(TColor color)
 {
     return GetColorBrightness(color) >= 128 ? clBlack : clWhite;
+}
+
+namespace {
+
+// Relative luminance of the sRGB colour in the value's low three bytes.
+double relativeLuminance(TColor color)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(int(color & 0xFF)) + 0.7152 * linear(int((color >> 8) & 0xFF)) +
+           0.0722 * linear(int((color >> 16) & 0xFF));
+}
+
+} // namespace
+
+double ContrastRatio(TColor first, TColor second)
+{
+    const double a = relativeLuminance(first) + 0.05;
+    const double b = relativeLuminance(second) + 0.05;
+    return a > b ? a / b : b / a;
 }
 
 } // namespace folionix

@@ -45,6 +45,12 @@ int GetColorBrightness(TColor color);
 // Black or white, whichever reads better on the value's low three bytes as they stand.
 TColor ContrastingRgbColor(TColor color);
 
+// How far apart two RGB colours (their low three bytes) are to the eye: the ratio of their
+// relative luminances, each plus 0.05, the lighter over the darker, from 1 (the same) to 21
+// (black and white). Text reads well from 4.5 on (WCAG 2, level AA, normal text).
+double ContrastRatio(TColor first, TColor second);
+inline constexpr double ReadableContrast = 4.5;
+
 // The identifier when the colour has one, else "$" and eight upper-case hex digits.
 QString ColorToText(TColor color);
 
