@@ -7,15 +7,18 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 using namespace folionix;
 
@@ -39,6 +42,17 @@ private Q_SLOTS:
     void dropsLandWhereverTheyFall();
     void assignWarnsNeverBlocks_data();
     void assignWarnsNeverBlocks();
+    void dropsTakeMissingPlacesFirst();
+    void typedNameGivesCaption();
+    void caseMarkPutsNameRight_data();
+    void caseMarkPutsNameRight();
+
+private:
+    // Place `number`'s field whose object name is `pattern` with %1 for the number.
+    QLineEdit *place(int number, const char *pattern) const
+    {
+        return control<QLineEdit>(qPrintable(QString::fromLatin1(pattern).arg(number)));
+    }
 };
 
 void TestEditorManuscripts::initTestCase()
@@ -106,6 +120,8 @@ void TestEditorManuscripts::manuscriptMarks()
                    ? QStringLiteral("Found here, but the file is named tst_editor Book.PDF: "
                                     "readers on Linux will not find it")
                    : QStringLiteral("Found only by a different case: tst_editor Book.PDF");
+        told += QStringLiteral("\nClick the mark, or choose \u201cUse tst_editor Book.PDF\u201d in "
+                               "the field's menu, to take the file's own spelling.");
     }
     openEditor();
     auto *field = control<QLineEdit>("edtManuscript3FileName");
@@ -319,14 +335,111 @@ void TestEditorManuscripts::assignWarnsNeverBlocks()
     assign();
     QCOMPARE(m_boxes->boxes.size(), 1);
     QCOMPARE(m_boxes->boxes.first().text,
-             QStringLiteral("The launcher will not find these manuscripts:\n\n"
-                            "Manuscript 2, \u201cLost One.pdf\u201d: Not found beside the program\n"
-                            "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the "
-                            "program\n\nSave anyway?"));
+             QStringLiteral(
+                 "The launcher will not show these manuscripts as they should be:\n\n"
+                 "Manuscript 1, \u201ca\u201d, has no caption: its button is empty.\n"
+                 "Manuscript 2, \u201cLost One.pdf\u201d: Not found beside the program\n"
+                 "Manuscript 2, \u201cLost One.pdf\u201d, has no caption: its button is empty.\n"
+                 "Manuscript 3 has no document: the launcher shows an empty button there.\n"
+                 "Manuscript 4, \u201clost two.pdf\u201d: Not found beside the program\n"
+                 "Manuscript 4, \u201clost two.pdf\u201d, has no caption: its button is "
+                 "empty.\n\nSave anyway?"));
     QCOMPARE(m_boxes->boxes.first().defaultButton, QStringLiteral("&Go back"));
     QCOMPARE(m_boxes->boxes.first().format, Qt::PlainText);
     QCOMPARE(QFile::exists(SettingsFilePath()), saveAnyway);
     QCOMPARE(m_editor->isVisible(), !saveAnyway);
+}
+
+// The demo's places 2 and 3 name documents the author's folder no longer has: what the author
+// drops takes them first (captions and all), then the empty places.
+void TestEditorManuscripts::dropsTakeMissingPlacesFirst()
+{
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QStringList mine{QStringLiteral("tst_editor Mine One.pdf"),
+                           QStringLiteral("tst_editor Mine Two.pdf"),
+                           QStringLiteral("tst_editor Mine Three.pdf")};
+    for (const QString &file : mine)
+        QVERIFY(test::touch(program.filePath(file)));
+    QVERIFY(test::touch(program.filePath(QStringLiteral("tst_editor Kept.pdf"))));
+    auto remove = qScopeGuard([&] {
+        for (const QString &file : mine + QStringList{QStringLiteral("tst_editor Kept.pdf")})
+            QFile::remove(program.filePath(file));
+    });
+    openEditor();
+    const char *names[] = {"tst_editor Kept.pdf", "Fog Bell.rtf", "Last Light.txt"};
+    const char *captions[] = {"Kept", "Fog Bell", "Last Light"};
+    for (int number = 1; number <= 3; ++number) {
+        place(number, "edtManuscript%1FileName")->setText(QString::fromUtf8(names[number - 1]));
+        place(number, "edtMs%1BtnCaption")->setText(QString::fromUtf8(captions[number - 1]));
+    }
+    QList<QUrl> urls;
+    for (const QString &file : mine)
+        urls << QUrl::fromLocalFile(program.filePath(file));
+    QVERIFY(dropOn(m_editor.get(), urls));
+    const QStringList expected{"tst_editor Kept.pdf|Kept",
+                               "tst_editor Mine One.pdf|tst_editor Mine One",
+                               "tst_editor Mine Two.pdf|tst_editor Mine Two",
+                               "tst_editor Mine Three.pdf|tst_editor Mine Three", "|"};
+    QStringList places;
+    for (int number = 1; number <= 5; ++number)
+        places << place(number, "edtManuscript%1FileName")->text() + u'|' +
+                      place(number, "edtMs%1BtnCaption")->text();
+    QCOMPARE(places, expected);
+    QCOMPARE(m_boxes->texts(), QStringList());
+}
+
+// A document typed or chosen without a caption takes its name as the caption, as a drop does; a
+// caption the author wrote stays.
+void TestEditorManuscripts::typedNameGivesCaption()
+{
+    openEditor(true);
+    auto *name = control<QLineEdit>("edtManuscript2FileName");
+    auto *caption = control<QLineEdit>("edtMs2BtnCaption");
+    name->clear();
+    caption->clear();
+    name->setFocus();
+    QTest::keyClicks(name, QStringLiteral("Books/The Lamp.pdf"));
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(caption->text(), QStringLiteral("The Lamp"));
+    caption->setText(QStringLiteral("My own"));
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QCOMPARE(caption->text(), QStringLiteral("My own"));
+}
+
+void TestEditorManuscripts::caseMarkPutsNameRight_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("a press of the mark") << false;
+    QTest::newRow("the field's menu") << true;
+}
+
+// A name that differs from the file's only in letter case has a mark of its own (a warning, not
+// the missing document's), and one step puts the file's spelling in its place.
+void TestEditorManuscripts::caseMarkPutsNameRight()
+{
+    QFETCH(bool, fromMenu);
+    const QDir program(QCoreApplication::applicationDirPath());
+    QVERIFY(test::touch(program.filePath(QStringLiteral("tst_editor Book.PDF"))));
+    auto remove = qScopeGuard(
+        [&] { QFile::remove(program.filePath(QStringLiteral("tst_editor Book.PDF"))); });
+    openEditor();
+    auto *field = control<QLineEdit>("edtManuscript3FileName");
+    field->setText(QStringLiteral("tst_editor book.pdf"));
+    QAction *mark = field->findChild<QAction *>(QStringLiteral("mark"));
+    QVERIFY(mark);
+    const QImage warning =
+        m_editor->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16).toImage();
+    QCOMPARE(mark->icon().pixmap(16).toImage(), warning);
+    if (fromMenu)
+        QVERIFY(test::chooseFromContextMenu(field, QStringLiteral("Use tst_editor Book.PDF")));
+    else
+        mark->trigger();
+    QCOMPARE(field->text(), QStringLiteral("tst_editor Book.PDF"));
+    QVERIFY2(mark->toolTip().startsWith(QStringLiteral("Found beside the program")),
+             qPrintable(mark->toolTip()));
 }
 
 QTEST_MAIN(TestEditorManuscripts)

@@ -368,18 +368,6 @@ Kopieren Sie das Dokument in den Ordner des Programms (%2) und wählen Sie es do
         <translation>Manuskript %1, „%2“: %3</translation>
     </message>
     <message>
-        <source>The launcher will not find these manuscripts:
-
-%1
-
-Save anyway?</source>
-        <translation>Das Startprogramm wird diese Manuskripte nicht finden:
-
-%1
-
-Trotzdem speichern?</translation>
-    </message>
-    <message>
         <source>&amp;Save anyway</source>
         <translation>Trotzdem &amp;speichern</translation>
     </message>
@@ -390,6 +378,34 @@ Trotzdem speichern?</translation>
     <message>
         <source>Choose a document... (%1)</source>
         <translation>Dokument wählen … (%1)</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 verwenden</translation>
+    </message>
+    <message>
+        <source>Click the mark, or choose “Use %1” in the field&apos;s menu, to take the file&apos;s own spelling.</source>
+        <translation>Klicken Sie auf das Zeichen oder wählen Sie „%1 verwenden“ im Menü des Feldes, um die Schreibweise der Datei zu übernehmen.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1 has no document: the launcher shows an empty button there.</source>
+        <translation>Manuskript %1 hat kein Dokument: Das Startprogramm zeigt dort eine leere Schaltfläche.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, “%2”, has no caption: its button is empty.</source>
+        <translation>Manuskript %1, „%2“, hat keine Beschriftung: Seine Schaltfläche ist leer.</translation>
+    </message>
+    <message>
+        <source>The launcher will not show these manuscripts as they should be:
+
+%1
+
+Save anyway?</source>
+        <translation>Das Startprogramm wird diese Manuskripte nicht so zeigen, wie es sein sollte:
+
+%1
+
+Trotzdem speichern?</translation>
     </message>
 </context>
 <context>

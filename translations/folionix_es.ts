@@ -368,18 +368,6 @@ Copie el documento en la carpeta del programa (%2) y elíjalo allí.</translatio
         <translation>Manuscrito %1, «%2»: %3</translation>
     </message>
     <message>
-        <source>The launcher will not find these manuscripts:
-
-%1
-
-Save anyway?</source>
-        <translation>El programa no encontrará estos manuscritos:
-
-%1
-
-¿Guardar de todos modos?</translation>
-    </message>
-    <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Guardar de todos modos</translation>
     </message>
@@ -390,6 +378,34 @@ Save anyway?</source>
     <message>
         <source>Choose a document... (%1)</source>
         <translation>Elegir un documento... (%1)</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
+    </message>
+    <message>
+        <source>Click the mark, or choose “Use %1” in the field&apos;s menu, to take the file&apos;s own spelling.</source>
+        <translation>Haga clic en la marca, o elija «Usar %1» en el menú del campo, para tomar la grafía del propio archivo.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1 has no document: the launcher shows an empty button there.</source>
+        <translation>El manuscrito %1 no tiene documento: el lanzador muestra ahí un botón vacío.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, “%2”, has no caption: its button is empty.</source>
+        <translation>El manuscrito %1, «%2», no tiene título: su botón está vacío.</translation>
+    </message>
+    <message>
+        <source>The launcher will not show these manuscripts as they should be:
+
+%1
+
+Save anyway?</source>
+        <translation>El lanzador no mostrará estos manuscritos como debería:
+
+%1
+
+¿Guardar de todos modos?</translation>
     </message>
 </context>
 <context>

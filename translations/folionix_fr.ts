@@ -368,18 +368,6 @@ Copiez le document dans le dossier du programme (%2) et choisissez-le là.</tran
         <translation>Manuscrit %1, «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
-        <source>The launcher will not find these manuscripts:
-
-%1
-
-Save anyway?</source>
-        <translation>Le programme ne trouvera pas ces manuscrits&#xa0;:
-
-%1
-
-Enregistrer quand même&#xa0;?</translation>
-    </message>
-    <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Enregistrer quand même</translation>
     </message>
@@ -390,6 +378,34 @@ Enregistrer quand même&#xa0;?</translation>
     <message>
         <source>Choose a document... (%1)</source>
         <translation>Choisir un document... (%1)</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Utiliser %1</translation>
+    </message>
+    <message>
+        <source>Click the mark, or choose “Use %1” in the field&apos;s menu, to take the file&apos;s own spelling.</source>
+        <translation>Cliquez sur le signe, ou choisissez « Utiliser %1 » dans le menu du champ, pour reprendre l&apos;orthographe du fichier.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1 has no document: the launcher shows an empty button there.</source>
+        <translation>Le manuscrit %1 n&apos;a pas de document : le lanceur y montre un bouton vide.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, “%2”, has no caption: its button is empty.</source>
+        <translation>Le manuscrit %1, « %2 », n&apos;a pas de libellé : son bouton est vide.</translation>
+    </message>
+    <message>
+        <source>The launcher will not show these manuscripts as they should be:
+
+%1
+
+Save anyway?</source>
+        <translation>Le lanceur ne montrera pas ces manuscrits comme il le faudrait :
+
+%1
+
+Enregistrer quand même ?</translation>
     </message>
 </context>
 <context>

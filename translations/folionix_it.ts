@@ -368,18 +368,6 @@ Copiate il documento nella cartella del programma (%2) e sceglietelo da lì.</tr
         <translation>Manoscritto %1, «%2»: %3</translation>
     </message>
     <message>
-        <source>The launcher will not find these manuscripts:
-
-%1
-
-Save anyway?</source>
-        <translation>Il programma non troverà questi manoscritti:
-
-%1
-
-Salvare comunque?</translation>
-    </message>
-    <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Salva comunque</translation>
     </message>
@@ -390,6 +378,34 @@ Salvare comunque?</translation>
     <message>
         <source>Choose a document... (%1)</source>
         <translation>Scegli un documento... (%1)</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usa %1</translation>
+    </message>
+    <message>
+        <source>Click the mark, or choose “Use %1” in the field&apos;s menu, to take the file&apos;s own spelling.</source>
+        <translation>Fate clic sul segno, o scegliete «Usa %1» nel menu del campo, per prendere la grafia del file.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1 has no document: the launcher shows an empty button there.</source>
+        <translation>Il manoscritto %1 non ha un documento: il programma di avvio mostra lì un pulsante vuoto.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, “%2”, has no caption: its button is empty.</source>
+        <translation>Il manoscritto %1, «%2», non ha un titolo: il suo pulsante è vuoto.</translation>
+    </message>
+    <message>
+        <source>The launcher will not show these manuscripts as they should be:
+
+%1
+
+Save anyway?</source>
+        <translation>Il programma di avvio non mostrerà questi manoscritti come dovrebbe:
+
+%1
+
+Salvare comunque?</translation>
     </message>
 </context>
 <context>

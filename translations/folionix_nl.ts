@@ -368,18 +368,6 @@ Kopieer het document naar de map van het programma (%2) en kies het daar.</trans
         <translation>Manuscript %1, ‘%2’: %3</translation>
     </message>
     <message>
-        <source>The launcher will not find these manuscripts:
-
-%1
-
-Save anyway?</source>
-        <translation>Het programma vindt deze manuscripten niet:
-
-%1
-
-Toch opslaan?</translation>
-    </message>
-    <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Toch opslaan</translation>
     </message>
@@ -390,6 +378,34 @@ Toch opslaan?</translation>
     <message>
         <source>Choose a document... (%1)</source>
         <translation>Een document kiezen... (%1)</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1 gebruiken</translation>
+    </message>
+    <message>
+        <source>Click the mark, or choose “Use %1” in the field&apos;s menu, to take the file&apos;s own spelling.</source>
+        <translation>Klik op het teken, of kies ‘%1 gebruiken’ in het menu van het veld, om de schrijfwijze van het bestand over te nemen.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1 has no document: the launcher shows an empty button there.</source>
+        <translation>Manuscript %1 heeft geen document: het startprogramma toont daar een lege knop.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, “%2”, has no caption: its button is empty.</source>
+        <translation>Manuscript %1, ‘%2’, heeft geen opschrift: de knop is leeg.</translation>
+    </message>
+    <message>
+        <source>The launcher will not show these manuscripts as they should be:
+
+%1
+
+Save anyway?</source>
+        <translation>Het startprogramma zal deze manuscripten niet tonen zoals het hoort:
+
+%1
+
+Toch opslaan?</translation>
     </message>
 </context>
 <context>

@@ -368,18 +368,6 @@ Copie o documento para a pasta do programa (%2) e escolha-o lá.</translation>
         <translation>Manuscrito %1, “%2”: %3</translation>
     </message>
     <message>
-        <source>The launcher will not find these manuscripts:
-
-%1
-
-Save anyway?</source>
-        <translation>O programa não encontrará estes manuscritos:
-
-%1
-
-Salvar mesmo assim?</translation>
-    </message>
-    <message>
         <source>&amp;Save anyway</source>
         <translation>&amp;Salvar mesmo assim</translation>
     </message>
@@ -390,6 +378,34 @@ Salvar mesmo assim?</translation>
     <message>
         <source>Choose a document... (%1)</source>
         <translation>Escolher um documento... (%1)</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>Usar %1</translation>
+    </message>
+    <message>
+        <source>Click the mark, or choose “Use %1” in the field&apos;s menu, to take the file&apos;s own spelling.</source>
+        <translation>Clique no sinal, ou escolha «Usar %1» no menu do campo, para adotar a grafia do próprio ficheiro.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1 has no document: the launcher shows an empty button there.</source>
+        <translation>O manuscrito %1 não tem documento: o iniciador mostra aí um botão vazio.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, “%2”, has no caption: its button is empty.</source>
+        <translation>O manuscrito %1, «%2», não tem legenda: o seu botão está vazio.</translation>
+    </message>
+    <message>
+        <source>The launcher will not show these manuscripts as they should be:
+
+%1
+
+Save anyway?</source>
+        <translation>O iniciador não mostrará estes manuscritos como deveria:
+
+%1
+
+Guardar mesmo assim?</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,12 @@ std::optional<Walk> walk(const QString &folder, const QString &relative)
     return result;
 }
 
+ManuscriptCheck said(ManuscriptCheck::Verdict verdict, const QString &text,
+                     const QString &spelling = {})
+{
+    return {verdict, text, spelling};
+}
+
 } // namespace
 
 ManuscriptCheck CheckManuscript(const QString &name)
@@ -72,20 +78,21 @@ ManuscriptCheck CheckManuscript(const QString &name)
     case platform::Target::Kind::Nothing:
         return {};
     case platform::Target::Kind::Address:
-        return {V::Address, QCoreApplication::translate("ManuscriptCheck", "A web address")};
+        return said(V::Address, QCoreApplication::translate("ManuscriptCheck", "A web address"));
     case platform::Target::Kind::File:
     case platform::Target::Kind::Missing:
         break;
     }
     if (target.kind == platform::Target::Kind::File && files::isFolder(target.text))
-        return {V::Folder,
-                QCoreApplication::translate("ManuscriptCheck", "A folder, not a document")};
+        return said(V::Folder,
+                    QCoreApplication::translate("ManuscriptCheck", "A folder, not a document"));
     if (!QFileInfo(name).isRelative()) {
         if (target.kind == platform::Target::Kind::File)
-            return {V::FullPath, QCoreApplication::translate(
-                                     "ManuscriptCheck", "A full path: readers will not have it")};
-        return {V::Missing,
-                QCoreApplication::translate("ManuscriptCheck", "Not found: there is no such file")};
+            return said(V::FullPath,
+                        QCoreApplication::translate("ManuscriptCheck",
+                                                    "A full path: readers will not have it"));
+        return said(V::Missing, QCoreApplication::translate("ManuscriptCheck",
+                                                            "Not found: there is no such file"));
     }
     // Beside the program is where the reader's copy has it; the current folder the launcher
     // looks into first is only the author's.
@@ -95,25 +102,29 @@ ManuscriptCheck CheckManuscript(const QString &name)
         if (!found)
             continue;
         if (found->exact && folder == program)
-            return {V::Found,
-                    QCoreApplication::translate("ManuscriptCheck", "Found beside the program")};
+            return said(V::Found,
+                        QCoreApplication::translate("ManuscriptCheck", "Found beside the program"));
         if (found->exact)
-            return {V::Found, QCoreApplication::translate(
-                                  "ManuscriptCheck",
-                                  "Found in the current folder (%1), not beside the program")
-                                  .arg(QDir::toNativeSeparators(folder))};
+            return said(V::Found, QCoreApplication::translate(
+                                      "ManuscriptCheck",
+                                      "Found in the current folder (%1), not beside the program")
+                                      .arg(QDir::toNativeSeparators(folder)));
         if (target.kind == platform::Target::Kind::File)
-            return {V::CaseRisk, QCoreApplication::translate(
-                                     "ManuscriptCheck",
-                                     "Found here, but the file is named %1: readers on Linux will "
-                                     "not find it")
-                                     .arg(found->real)};
-        return {V::CaseOnly,
-                QCoreApplication::translate("ManuscriptCheck", "Found only by a different case: %1")
-                    .arg(found->real)};
+            return said(V::CaseRisk,
+                        QCoreApplication::translate(
+                            "ManuscriptCheck",
+                            "Found here, but the file is named %1: readers on Linux will "
+                            "not find it")
+                            .arg(found->real),
+                        found->real);
+        return said(
+            V::CaseOnly,
+            QCoreApplication::translate("ManuscriptCheck", "Found only by a different case: %1")
+                .arg(found->real),
+            found->real);
     }
-    return {V::Missing,
-            QCoreApplication::translate("ManuscriptCheck", "Not found beside the program")};
+    return said(V::Missing,
+                QCoreApplication::translate("ManuscriptCheck", "Not found beside the program"));
 }
 
 QString ManuscriptName(const QString &absolutePath, bool *besideProgram)

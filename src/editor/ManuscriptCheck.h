@@ -20,6 +20,8 @@ struct ManuscriptCheck {
     };
     Verdict verdict = Verdict::Empty;
     QString text; // what the field's mark says, its tooltip and its description for screen readers
+    // For a name that differs from the file's only in case: the name as the file spells it.
+    QString spelling;
 
     // Whether the launcher on this computer finds it.
     bool found() const

@@ -60,6 +60,14 @@ void ManuscriptFields::equip(int number)
                                           : edit->createStandardContextMenu());
         menu->addSeparator();
         menu->addAction(choose);
+        const auto *mark = edit->findChild<QAction *>(QStringLiteral("mark"));
+        const QString spelling = mark ? mark->data().toString() : QString();
+        if (!spelling.isEmpty()) {
+            menu->addAction(tr("Use %1").arg(spelling), edit, [edit, spelling] {
+                edit->setText(spelling);
+                edit->setCursorPosition(0);
+            });
+        }
         menu->exec(edit->mapToGlobal(at));
     });
 
@@ -72,6 +80,9 @@ void ManuscriptFields::equip(int number)
             widgets::setAccessibleRole(button, QAccessible::StatusBar);
     }
     connect(edit, &QLineEdit::textChanged, mark, [this, edit, mark] { showCheck(edit, mark); });
+    connect(mark, &QAction::triggered, this, [this, edit, mark] { useSpelling(edit, mark); });
+    // A document without a caption would be an empty button: it takes its name as drops do.
+    connect(edit, &QLineEdit::editingFinished, this, [this, number] { giveCaption(number); });
 }
 
 void ManuscriptFields::showCheck(QLineEdit *edit, QAction *mark)
@@ -84,10 +95,10 @@ void ManuscriptFields::showCheck(QLineEdit *edit, QAction *mark)
         icon = QStyle::SP_DialogApplyButton;
         break;
     case V::CaseRisk:
+    case V::CaseOnly:
     case V::FullPath:
         icon = QStyle::SP_MessageBoxWarning;
         break;
-    case V::CaseOnly:
     case V::Missing:
     case V::Folder:
         icon = QStyle::SP_MessageBoxCritical;
@@ -96,12 +107,36 @@ void ManuscriptFields::showCheck(QLineEdit *edit, QAction *mark)
     case V::Address:
         break;
     }
+    // A name that differs from the file's only in case is put right by a press of its mark.
+    const QString text = check.spelling.isEmpty()
+                             ? check.text
+                             : check.text + u'\n' +
+                                   tr("Click the mark, or choose \u201cUse %1\u201d in the "
+                                      "field's menu, to take the file's own spelling.")
+                                       .arg(check.spelling);
     mark->setIcon(m_editor->style()->standardIcon(icon));
-    mark->setText(check.text);
-    mark->setToolTip(check.text);
+    mark->setText(text);
+    mark->setToolTip(text);
+    mark->setData(check.spelling);
     mark->setVisible(check.verdict != V::Empty);
-    edit->setToolTip(check.text);
-    edit->setAccessibleDescription(check.text);
+    edit->setToolTip(text);
+    edit->setAccessibleDescription(text);
+}
+
+void ManuscriptFields::useSpelling(QLineEdit *edit, QAction *mark)
+{
+    const QString spelling = mark->data().toString();
+    if (spelling.isEmpty())
+        return;
+    edit->setText(spelling);
+    edit->setCursorPosition(0);
+}
+
+void ManuscriptFields::giveCaption(int number)
+{
+    const QString name = fileName(number)->text().trimmed();
+    if (!name.isEmpty() && caption(number)->text().isEmpty())
+        caption(number)->setText(QFileInfo(QDir::fromNativeSeparators(name)).completeBaseName());
 }
 
 void ManuscriptFields::chooseLater(QLineEdit *edit)
@@ -118,6 +153,10 @@ void ManuscriptFields::choose(QLineEdit *edit)
     bool besideProgram = false;
     edit->setText(ManuscriptName(path, &besideProgram));
     edit->setCursorPosition(0);
+    for (int number = 1; number <= ManuscriptCount; ++number) {
+        if (fileName(number) == edit)
+            giveCaption(number);
+    }
     if (!besideProgram) {
         widgets::showInformation(
             tr("\u201c%1\u201d is not in the program's folder, so it is kept with its full path, "
@@ -153,10 +192,25 @@ bool ManuscriptFields::carriesFiles(const QMimeData *data)
     return false;
 }
 
+// The places a dropped document may take, in the order it takes them: first those whose
+// document is missing (a demo's, say), then the empty ones.
+QList<int> ManuscriptFields::freePlaces() const
+{
+    QList<int> missing, empty;
+    for (int number = 1; number <= ManuscriptCount; ++number) {
+        const QString name = fileName(number)->text();
+        if (name.trimmed().isEmpty())
+            empty << number;
+        else if (CheckManuscript(name).verdict == ManuscriptCheck::Verdict::Missing)
+            missing << number;
+    }
+    return missing + empty;
+}
+
 void ManuscriptFields::drop(const QMimeData *data)
 {
     QStringList notDocuments, noRoom;
-    int number = 1;
+    QList<int> places = freePlaces();
     for (const QUrl &url : data->urls()) {
         const QString file = url.isLocalFile() ? url.toLocalFile() : url.toString();
         const QString shown = QDir::toNativeSeparators(file);
@@ -170,17 +224,17 @@ void ManuscriptFields::drop(const QMimeData *data)
             there = fileName(place)->text() == name;
         if (there)
             continue;
-        while (number <= ManuscriptCount && !fileName(number)->text().trimmed().isEmpty())
-            ++number;
-        if (number > ManuscriptCount) {
+        if (places.isEmpty()) {
             noRoom << QFileInfo(file).fileName();
             continue;
         }
+        const int number = places.takeFirst();
+        // A place whose document was missing is this one's now, its caption with it.
+        if (!fileName(number)->text().trimmed().isEmpty())
+            caption(number)->clear();
         fileName(number)->setText(name);
         fileName(number)->setCursorPosition(0);
-        if (caption(number)->text().isEmpty())
-            caption(number)->setText(QFileInfo(file).completeBaseName());
-        ++number;
+        giveCaption(number);
     }
     QStringList told;
     if (!notDocuments.isEmpty())
@@ -196,17 +250,34 @@ void ManuscriptFields::drop(const QMimeData *data)
 bool ManuscriptFields::confirm()
 {
     QStringList problems;
+    int last = 0;
     for (int number = 1; number <= ManuscriptCount; ++number) {
+        if (!fileName(number)->text().trimmed().isEmpty())
+            last = number;
+    }
+    for (int number = 1; number <= last; ++number) {
         const QString name = fileName(number)->text();
+        if (name.trimmed().isEmpty()) {
+            problems << tr("Manuscript %1 has no document: the launcher shows an empty button "
+                           "there.")
+                            .arg(number);
+            continue;
+        }
         const ManuscriptCheck check = CheckManuscript(name);
         if (!check.found())
             problems << tr("Manuscript %1, \u201c%2\u201d: %3").arg(number).arg(name, check.text);
+        if (caption(number)->text().trimmed().isEmpty())
+            problems << tr("Manuscript %1, \u201c%2\u201d, has no caption: its button is empty.")
+                            .arg(number)
+                            .arg(name);
     }
     if (problems.isEmpty())
         return true;
-    return widgets::ask(tr("The launcher will not find these manuscripts:\n\n%1\n\nSave anyway?")
-                            .arg(problems.join(u'\n')),
-                        tr("&Save anyway"), tr("&Go back"));
+    return widgets::ask(
+        tr("The launcher will not show these manuscripts as they should be:\n\n%1\n\n"
+           "Save anyway?")
+            .arg(problems.join(u'\n')),
+        tr("&Save anyway"), tr("&Go back"));
 }
 
 } // namespace folionix

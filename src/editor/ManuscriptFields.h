@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAction;
@@ -23,12 +24,14 @@ public:
     // Whether dragged data holds files of this computer: the editor takes them, whatever field
     // they are dropped on, rather than have their names pasted as text.
     static bool carriesFiles(const QMimeData *data);
-    // Dropped documents fill the next free places in order, each captioned with its name where
-    // the caption is empty; a document already in a place is not added again, and what is no
-    // document, or finds no free place, is named.
+    // Dropped documents fill the places whose documents are missing, then the empty ones, in
+    // order, each captioned with its name where the caption is empty (or was the missing
+    // document's); a document already in a place is not added again, and what is no document,
+    // or finds no free place, is named.
     void drop(const QMimeData *data);
     // Saving is never blocked, but the author is told first which manuscripts the launcher will
-    // not find; true to save.
+    // not find, which places before the last are empty and which buttons have no caption; true
+    // to save.
     bool confirm();
 
 protected:
@@ -39,6 +42,9 @@ private:
     void showCheck(QLineEdit *edit, QAction *mark);
     void choose(QLineEdit *edit);
     void chooseLater(QLineEdit *edit);
+    void useSpelling(QLineEdit *edit, QAction *mark);
+    void giveCaption(int number);
+    QList<int> freePlaces() const;
 
     QWidget *m_editor;
 };
