@@ -1,4 +1,6 @@
 #include "launcher/FolionixMain.h"
+#include "launcher/SettingsOffer.h"
+#include "settings/SettingsFile.h"
 #include "widgets/Translations.h"
 
 #include <QApplication>
@@ -7,6 +9,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     folionix::widgets::installTranslations(QLocale::system());
+    folionix::OfferOtherSettings(folionix::SettingsFilePath());
     folionix::TfFolionixMain window;
     window.show();
     return app.exec();

@@ -119,6 +119,11 @@ void TestEditor::declaredStateAndFirstSave()
 {
     TfCustomSettings *editor = openEditor();
     QCOMPARE(editor->windowTitle(), QStringLiteral("Custom Settings"));
+    // Which file Assign writes, for a program its author renamed.
+    QCOMPARE(control<QPushButton>("btnAssignUserSettings")->toolTip(),
+             QStringLiteral("Saves the settings in ") +
+                 QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                          QStringLiteral("/tst_editor.INI")));
     for (const SettingKey &key : SettingKeys) {
         if (auto *edit = control<QLineEdit>(key.editorControl.data()))
             QVERIFY(edit->text().isEmpty());

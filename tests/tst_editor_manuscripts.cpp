@@ -407,6 +407,22 @@ void TestEditorManuscripts::typedNameGivesCaption()
     QTest::keyClick(name, Qt::Key_Backspace);
     QTest::keyClick(name, Qt::Key_Tab);
     QCOMPARE(caption->text(), QStringLiteral("My own"));
+
+    // Typed and saved at once with Alt+A, the field never left: the caption is given all the same.
+    auto *fourth = control<QLineEdit>("edtManuscript4FileName");
+    fourth->setFocus();
+    QTest::keyClicks(fourth, QStringLiteral("Later.pdf"));
+    m_boxes->answer = test::saveAnyway;
+    control<QPushButton>("btnAssignUserSettings")->click(); // as Alt+A: the focus stays
+    QCOMPARE(control<QLineEdit>("edtMs4BtnCaption")->text(), QStringLiteral("Later"));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral(
+                 "The launcher will not show these manuscripts as they should be:\n\n"
+                 "Manuscript 1 has no document: the launcher shows an empty button there.\n"
+                 "Manuscript 2, \u201cBooks/The Lamp.pd\u201d: Not found beside the program\n"
+                 "Manuscript 3 has no document: the launcher shows an empty button there.\n"
+                 "Manuscript 4, \u201cLater.pdf\u201d: Not found beside the program\n\n"
+                 "Save anyway?")});
 }
 
 void TestEditorManuscripts::caseMarkPutsNameRight_data()

@@ -1,6 +1,7 @@
 #include "launcher/CaptionButton.h"
 #include "launcher/FolionixMain.h"
 #include "launcher/FolionixUtils.h"
+#include "launcher/SettingsOffer.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "settings/SettingsKeys.h"
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void fontThatCutsCaptionsIsSaid();
     void textsSavedByEditorShown_data();
     void textsSavedByEditorShown();
+    void renamedProgramOffersTheBooksSettings_data();
+    void renamedProgramOffersTheBooksSettings();
 
 private:
     TfFolionixMain *showLauncher();
@@ -1030,6 +1033,54 @@ void TestLauncher::textsSavedByEditorShown()
     launcher.show();
     QCOMPARE(launcher.manuscriptButton(2)->text(),
              text.size() > 1000 ? text.left(1000) + QChar(0x2026) : text);
+}
+
+void TestLauncher::renamedProgramOffersTheBooksSettings_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("copy") << QStringLiteral("&Copy folionix.INI") << true;
+    QTest::newRow("without") << QStringLiteral("Start &without") << false;
+}
+
+// A program renamed to "Ólöfs Geschichten" says which settings file it reads and, as its own is
+// not there, offers the one settings file of its folder; only the copy is written.
+void TestLauncher::renamedProgramOffersTheBooksSettings()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, copied);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString other = folder.filePath(QStringLiteral("folionix.INI"));
+    const QString own = folder.filePath(QStringLiteral("\u00d3l\u00f6fs Geschichten.INI"));
+    const QByteArray book("[UserFormSettings]\nFormCaption=Tales\n");
+    QVERIFY(test::writeFile(other, book));
+    m_boxes->answer = [&](QMessageBox *box) -> QAbstractButton * {
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == answer)
+                return button;
+        }
+        return nullptr;
+    };
+    OfferOtherSettings(own);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral(
+                             "This program reads and saves its settings in \u201c\u00d3l\u00f6fs "
+                             "Geschichten.INI\u201d, which is not there yet:\n%1\n\nIts folder "
+                             "holds the settings file \u201cfolionix.INI\u201d. Start from a copy "
+                             "of it? \u201cfolionix.INI\u201d itself stays as it is.")
+                             .arg(QDir::toNativeSeparators(own))});
+    QCOMPARE(m_boxes->boxes.first().defaultButton, QStringLiteral("Start &without"));
+    QCOMPARE(QFile::exists(own), copied);
+    if (copied)
+        QCOMPARE(test::readFile(own), book);
+    QCOMPARE(test::readFile(other), book);
+
+    // Once there, the program's own file is read as it is, without a question.
+    m_boxes->boxes.clear();
+    QVERIFY(test::writeFile(own, "[UserFormSettings]\n"));
+    OfferOtherSettings(own);
+    QCOMPARE(m_boxes->texts(), QStringList());
 }
 
 QTEST_MAIN(TestLauncher)

@@ -1,5 +1,6 @@
 #include "settings/Colors.h"
 #include "settings/SettingsFile.h"
+#include "settings/StartingSettings.h"
 #include "support/FileSupport.h"
 
 #include <QDir>
@@ -59,6 +60,9 @@ private Q_SLOTS:
     void neverWritesWhatItWouldNotRead();
     void hostileFilesGiveDefaults_data();
     void hostileFilesGiveDefaults();
+    void otherSettingsFile_data();
+    void otherSettingsFile();
+    void startFromOtherSettings();
 
 private:
     QTemporaryDir m_dir;
@@ -587,6 +591,77 @@ void TestSettings::hostileFilesGiveDefaults()
              caption);
     QCOMPARE(ini.ReadNumber(Section, QStringLiteral("FontSize"), 8), 8);
     QFile::remove(m_path);
+}
+
+void TestSettings::otherSettingsFile_data()
+{
+    // What the renamed program's folder holds ("/" ends a folder's name), and the settings file
+    // it offers to start from.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("the book's") << QStringList{"folionix.INI", "Tale.pdf"}
+                                << QStringLiteral("folionix.INI");
+    QTest::newRow("any case") << QStringList{"book.ini"} << QStringLiteral("book.ini");
+    QTest::newRow("none") << QStringList{"Tale.pdf", "folionix.INI.pdf"} << QString();
+    QTest::newRow("two to choose from") << QStringList{"folionix.INI", "other.ini"} << QString();
+    QTest::newRow("a folder of that name") << QStringList{"folionix.INI/"} << QString();
+    QTest::newRow("a folder beside the book's")
+        << QStringList{"old.INI/", "folionix.INI"} << QStringLiteral("folionix.INI");
+    QTest::newRow("saves' leftovers and hidden ones")
+        << QStringList{".folionix.INI.tmp", "folionix.INI.lock", ".hidden.ini", "folionix.INI"}
+        << QStringLiteral("folionix.INI");
+    QTest::newRow("its own") << QStringList{QStringLiteral("\u00d3l\u00f6fs Geschichten.INI")}
+                             << QString();
+}
+
+void TestSettings::otherSettingsFile()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, offered);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString &entry : entries) {
+        const QString name = entry.endsWith(u'/') ? entry.chopped(1) : entry;
+        const QString path = folder.filePath(name);
+        QVERIFY(entry.endsWith(u'/') ? QDir().mkdir(path) : test::writeFile(path, "[x]\n"));
+    }
+    const QString own = folder.filePath(QStringLiteral("\u00d3l\u00f6fs Geschichten.INI"));
+    const QString found = OtherSettingsFile(own);
+    QCOMPARE(found, offered.isEmpty() ? QString() : folder.filePath(offered));
+}
+
+// The copy is the other file byte for byte; the other stays; a file of the own name that came
+// meanwhile is kept; a vanished one is named in the refusal.
+void TestSettings::startFromOtherSettings()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString other = folder.filePath(QStringLiteral("folionix.INI"));
+    const QString own = folder.filePath(QStringLiteral("Tales.INI"));
+    const QByteArray bytes("\xef\xbb\xbf[UserFormSettings]\r\nFormCaption=\xc3\x93l\xc3\xb6"
+                           "f\r\n");
+    QVERIFY(test::writeFile(other, bytes));
+    StartSettingsFrom(other, own);
+    QCOMPARE(test::readFile(own), bytes);
+    QCOMPARE(test::readFile(other), bytes);
+    QCOMPARE(TSettingsFile(own).ReadText(Key::FormCaption, QString()),
+             QStringLiteral("\u00d3l\u00f6f"));
+
+    QVERIFY(test::writeFile(own, "[UserFormSettings]\nFormCaption=Mine\n"));
+    StartSettingsFrom(other, own);
+    QCOMPARE(test::readFile(own), QByteArray("[UserFormSettings]\nFormCaption=Mine\n"));
+
+    QVERIFY(QFile::remove(own));
+    QVERIFY(QFile::remove(other));
+    try {
+        StartSettingsFrom(other, own);
+        QFAIL("a vanished file was copied");
+    } catch (const EIniFileException &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 test::refusal(own, QDir::toNativeSeparators(other) +
+                                        QStringLiteral(" is no longer there.")));
+    }
+    QVERIFY(!QFile::exists(own));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -99,6 +99,27 @@
     </message>
 </context>
 <context>
+    <name>SettingsOffer</name>
+    <message>
+        <source>This program reads and saves its settings in “%1”, which is not there yet:
+%2
+
+Its folder holds the settings file “%3”. Start from a copy of it? “%3” itself stays as it is.</source>
+        <translation>Dieses Programm liest und speichert seine Einstellungen in „%1“, die es noch nicht gibt:
+%2
+
+Sein Ordner enthält die Einstellungsdatei „%3“. Mit einer Kopie davon beginnen? „%3“ selbst bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>%1 &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Start &amp;without</source>
+        <translation>&amp;Ohne beginnen</translation>
+    </message>
+</context>
+<context>
     <name>TfCustomSettings</name>
     <message>
         <source>Custom Settings</source>
@@ -340,6 +361,10 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
         <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
         <translation>%1 steht dort, wo das Programm seine Speichersperre anlegt, und ist keine Sperre, die dieses Programm nutzen oder entfernen darf (ein Ordner, eine Verknüpfung, eine Pipe oder eine Datei eines anderen Kontos). Entfernen Sie es und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ist nicht mehr da.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -457,6 +482,10 @@ Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ be
         <translation>Die Einstellungen sind gespeichert, die Seite für Leser ohne das Programm aber nicht:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Saves the settings in %1</source>
+        <translation>Speichert die Einstellungen in %1</translation>
     </message>
 </context>
 <context>

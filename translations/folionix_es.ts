@@ -99,6 +99,27 @@
     </message>
 </context>
 <context>
+    <name>SettingsOffer</name>
+    <message>
+        <source>This program reads and saves its settings in “%1”, which is not there yet:
+%2
+
+Its folder holds the settings file “%3”. Start from a copy of it? “%3” itself stays as it is.</source>
+        <translation>Este programa lee y guarda su configuración en «%1», que aún no existe:
+%2
+
+Su carpeta contiene el archivo de configuración «%3». ¿Empezar con una copia de él? «%3» queda como está.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>&amp;Copiar %1</translation>
+    </message>
+    <message>
+        <source>Start &amp;without</source>
+        <translation>Empezar &amp;sin ella</translation>
+    </message>
+</context>
+<context>
     <name>TfCustomSettings</name>
     <message>
         <source>Custom Settings</source>
@@ -340,6 +361,10 @@ Instale un programa para esos archivos y vuelva a intentarlo.</translation>
         <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
         <translation>%1 está donde el programa pone su bloqueo de guardado, y no es un bloqueo que este programa pueda usar o quitar (una carpeta, un enlace, una tubería o un archivo de otra cuenta). Quítelo y vuelva a guardar.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 ya no está.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -457,6 +482,10 @@ El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva c
         <translation>Los ajustes están guardados, pero la página para lectores sin el programa no:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Saves the settings in %1</source>
+        <translation>Guarda la configuración en %1</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,27 @@
     </message>
 </context>
 <context>
+    <name>SettingsOffer</name>
+    <message>
+        <source>This program reads and saves its settings in “%1”, which is not there yet:
+%2
+
+Its folder holds the settings file “%3”. Start from a copy of it? “%3” itself stays as it is.</source>
+        <translation>Ce programme lit et enregistre ses réglages dans « %1 », qui n&apos;existe pas encore :
+%2
+
+Son dossier contient le fichier de réglages « %3 ». Commencer à partir d&apos;une copie ? « %3 » lui-même reste tel quel.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>&amp;Copier %1</translation>
+    </message>
+    <message>
+        <source>Start &amp;without</source>
+        <translation>Commencer &amp;sans</translation>
+    </message>
+</context>
+<context>
     <name>TfCustomSettings</name>
     <message>
         <source>Custom Settings</source>
@@ -340,6 +361,10 @@ Installez un programme pour ces fichiers, puis réessayez.</translation>
         <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
         <translation>%1 se trouve là où le programme place son verrou d’enregistrement, et ce n’est pas un verrou que ce programme peut utiliser ou supprimer (un dossier, un lien, un tube ou un fichier d’un autre compte). Supprimez-le, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 n&apos;est plus là.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -457,6 +482,10 @@ L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fer
         <translation>Les réglages sont enregistrés, mais pas la page pour les lecteurs sans le programme :
 
 %1</translation>
+    </message>
+    <message>
+        <source>Saves the settings in %1</source>
+        <translation>Enregistre les réglages dans %1</translation>
     </message>
 </context>
 <context>

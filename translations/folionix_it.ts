@@ -99,6 +99,27 @@
     </message>
 </context>
 <context>
+    <name>SettingsOffer</name>
+    <message>
+        <source>This program reads and saves its settings in “%1”, which is not there yet:
+%2
+
+Its folder holds the settings file “%3”. Start from a copy of it? “%3” itself stays as it is.</source>
+        <translation>Questo programma legge e salva le sue impostazioni in «%1», che non esiste ancora:
+%2
+
+La sua cartella contiene il file di impostazioni «%3». Iniziare da una sua copia? «%3» resta com&apos;è.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>&amp;Copia %1</translation>
+    </message>
+    <message>
+        <source>Start &amp;without</source>
+        <translation>Iniziare &amp;senza</translation>
+    </message>
+</context>
+<context>
     <name>TfCustomSettings</name>
     <message>
         <source>Custom Settings</source>
@@ -340,6 +361,10 @@ Installate un programma per questi file e riprovate.</translation>
         <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
         <translation>%1 si trova dove il programma mette il suo blocco di salvataggio, e non è un blocco che questo programma possa usare o togliere (una cartella, un collegamento, una pipe o un file di un altro account). Rimuovetelo, poi salvate di nuovo.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 non c&apos;è più.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -457,6 +482,10 @@ L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogn
         <translation>Le impostazioni sono salvate, ma la pagina per i lettori senza il programma no:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Saves the settings in %1</source>
+        <translation>Salva le impostazioni in %1</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,27 @@
     </message>
 </context>
 <context>
+    <name>SettingsOffer</name>
+    <message>
+        <source>This program reads and saves its settings in “%1”, which is not there yet:
+%2
+
+Its folder holds the settings file “%3”. Start from a copy of it? “%3” itself stays as it is.</source>
+        <translation>Dit programma leest en bewaart zijn instellingen in ‘%1’, dat er nog niet is:
+%2
+
+Zijn map bevat het instellingenbestand ‘%3’. Beginnen met een kopie daarvan? ‘%3’ zelf blijft zoals het is.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>%1 &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Start &amp;without</source>
+        <translation>Zonder &amp;beginnen</translation>
+    </message>
+</context>
+<context>
     <name>TfCustomSettings</name>
     <message>
         <source>Custom Settings</source>
@@ -340,6 +361,10 @@ Installeer een programma voor zulke bestanden en probeer het opnieuw.</translati
         <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
         <translation>%1 staat waar het programma zijn opslagvergrendeling neerlegt, en is geen vergrendeling die dit programma mag gebruiken of opruimen (een map, een koppeling, een pipe of een bestand van een ander account). Verwijder het en sla dan opnieuw op.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 is er niet meer.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -457,6 +482,10 @@ De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke
         <translation>De instellingen zijn opgeslagen, maar de pagina voor lezers zonder het programma niet:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Saves the settings in %1</source>
+        <translation>Slaat de instellingen op in %1</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,27 @@
     </message>
 </context>
 <context>
+    <name>SettingsOffer</name>
+    <message>
+        <source>This program reads and saves its settings in “%1”, which is not there yet:
+%2
+
+Its folder holds the settings file “%3”. Start from a copy of it? “%3” itself stays as it is.</source>
+        <translation>Este programa lê e guarda as suas definições em «%1», que ainda não existe:
+%2
+
+A sua pasta contém o ficheiro de definições «%3». Começar a partir de uma cópia dele? «%3» fica como está.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy %1</source>
+        <translation>&amp;Copiar %1</translation>
+    </message>
+    <message>
+        <source>Start &amp;without</source>
+        <translation>Começar &amp;sem ele</translation>
+    </message>
+</context>
+<context>
     <name>TfCustomSettings</name>
     <message>
         <source>Custom Settings</source>
@@ -340,6 +361,10 @@ Instale um programa para esses arquivos e tente de novo.</translation>
         <source>%1 stands where the program puts its save lock, and it is no lock this program may use or clear (a folder, a link, a pipe, or a file of another account). Remove it, then save again.</source>
         <translation>%1 está onde o programa coloca o seu bloqueio de gravação, e não é um bloqueio que este programa possa usar ou remover (uma pasta, um link, um pipe ou um arquivo de outra conta). Remova-o e salve de novo.</translation>
     </message>
+    <message>
+        <source>%1 is no longer there.</source>
+        <translation>%1 já não existe.</translation>
+    </message>
 </context>
 <context>
     <name>folionix::ManuscriptFields</name>
@@ -457,6 +482,10 @@ O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém ca
         <translation>As definições foram guardadas, mas a página para leitores sem o programa não:
 
 %1</translation>
+    </message>
+    <message>
+        <source>Saves the settings in %1</source>
+        <translation>Guarda as definições em %1</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,10 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
         tr("Chooses the launcher's font and the colour of its text."));
     ui->btnAssignUserSettings->setAccessibleDescription(
         tr("Saves every setting, and the launcher shows them at once."));
+    // A renamed program has a settings file of its new name: the author sees which one it is.
+    if (!SettingsFilePath().isEmpty())
+        ui->btnAssignUserSettings->setToolTip(
+            tr("Saves the settings in %1").arg(QDir::toNativeSeparators(SettingsFilePath())));
     ui->btnAssignUserSettings->setIcon(widgets::artIcon(widgets::Art::Assign));
     ui->btnFormColor->setIcon(widgets::artIcon(widgets::Art::FormColor));
     ui->btnFont->setIcon(widgets::artIcon(widgets::Art::Font));

@@ -137,6 +137,7 @@ void ManuscriptFields::giveCaption(int number)
     const QString name = fileName(number)->text().trimmed();
     if (!name.isEmpty() && caption(number)->text().isEmpty())
         caption(number)->setText(QFileInfo(QDir::fromNativeSeparators(name)).completeBaseName());
+    fileName(number)->setModified(false);
 }
 
 void ManuscriptFields::chooseLater(QLineEdit *edit)
@@ -249,6 +250,11 @@ void ManuscriptFields::drop(const QMimeData *data)
 
 bool ManuscriptFields::confirm()
 {
+    // A name typed and saved at once (Alt+A while still in its field) gets its caption too.
+    for (int number = 1; number <= ManuscriptCount; ++number) {
+        if (fileName(number)->isModified())
+            giveCaption(number);
+    }
     QStringList problems;
     int last = 0;
     for (int number = 1; number <= ManuscriptCount; ++number) {
