@@ -250,8 +250,9 @@ def check_demo(chromium, page, folder, out):
     expect("background", "rgb(255, 245, 230)")
     expect("colour", "rgb(128, 0, 0)")
     expect("linkColour", "rgb(0, 0, 0)")
-    # Each manuscript in the author's text colour, outlined in it, on the form's colour.
-    expect("itemColours", [["rgb(128, 0, 0)", "rgb(128, 0, 0)", "rgba(0, 0, 0, 0)"]] * 3)
+    # Each manuscript as the launcher's button: maroon on the light button face, outlined in
+    # the black that reads on the cream window.
+    expect("itemColours", [["rgb(128, 0, 0)", "rgb(0, 0, 0)", "rgb(240, 240, 240)"]] * 3)
     if not seen["face"].startswith('"Bookman Old Style"'):
         fail(f"the stored face comes first: {seen['face']}")
     expect("weight", "700")
