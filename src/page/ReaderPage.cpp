@@ -44,18 +44,18 @@ QString head(const TSettingsFile &ini, const QString &caption)
     head += QStringLiteral("html { background: %1; color: %2; }\n")
                 .arg(page::cssColor(c.window), page::cssColor(c.text));
     head += QLatin1String("body { margin: 0; ") + page::fontRules(ini) + QLatin1String(" }\n");
-    // Side spaces in pixels: at the largest point size, em-sized ones would be wider than a
-    // phone's screen.
-    head +=
-        QLatin1String("main { max-width: 34em; margin: 0 auto; padding: 1.5em 16px 2em; }\n"
-                      "h1 { font-size: 1.5em; margin: 0 0 1em; overflow-wrap: anywhere; }\n"
-                      "h2 { font-size: 1.1em; margin: 1.5em 0 0.5em; overflow-wrap: anywhere; }\n"
-                      "ul { list-style: none; margin: 0; padding: 0; }\n"
-                      "li { margin: 0 0 0.5em; }\n");
+    // Side spaces in pixels and words broken anywhere: at the largest point size a phone's
+    // screen holds a few letters a line.
+    head += QLatin1String("main { max-width: 34em; margin: 0 auto; padding: 1.5em 16px 2em; "
+                          "overflow-wrap: anywhere; }\n"
+                          "h1 { font-size: 1.5em; margin: 0 0 1em; }\n"
+                          "h2 { font-size: 1.1em; margin: 1.5em 0 0.5em; }\n"
+                          "ul { list-style: none; margin: 0; padding: 0; }\n"
+                          "li { margin: 0 0 0.5em; }\n");
     head +=
         QStringLiteral(".manuscript { display: block; padding: 0.6em 12px; border: 1px solid %1; "
                        "border-radius: 0.25em; background: %2; color: %3; text-align: center; "
-                       "text-decoration: none; overflow-wrap: anywhere; }\n")
+                       "text-decoration: none; }\n")
             .arg(page::cssColor(c.edge), page::cssColor(c.face), page::cssColor(c.faceText));
     head += QLatin1String("a.manuscript:hover { text-decoration: underline; }\n");
     // Two lines, black and white, so the ring shows on the window and on the button alike.
@@ -63,7 +63,7 @@ QString head(const TSettingsFile &ini, const QString &caption)
                            "box-shadow: 0 0 0 2px %2; }\n")
                 .arg(page::cssColor(c.edge), page::cssColor(c.ringInner));
     head += QStringLiteral(".link a { color: %1; }\n").arg(page::cssColor(c.link));
-    head += QStringLiteral(".info { white-space: pre-wrap; overflow-wrap: anywhere; margin: 0; "
+    head += QStringLiteral(".info { white-space: pre-wrap; margin: 0; "
                            "padding: 0.6em 12px; border: 1px solid %1; border-radius: 0.25em; "
                            "background: %2; color: %3; }\n")
                 .arg(page::cssColor(c.edge), page::cssColor(c.panel), page::cssColor(c.panelText));
