@@ -1,10 +1,12 @@
 #include "page/ReaderPage.h"
+#include "settings/Colors.h"
 #include "settings/SettingsFile.h"
 #include "support/FileSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +56,28 @@ QList<QPair<QString, QString>> manuscripts(const QString &page)
     return out;
 }
 
+// The declarations of one rule of the page's style sheet, as "property: value;" pairs.
+QString styleRule(const QString &page, const QString &selector)
+{
+    const QRegularExpression rule(QLatin1Char('^') + QRegularExpression::escape(selector) +
+                                      QLatin1String(" \\{ ([^}]*) \\}$"),
+                                  QRegularExpression::MultilineOption);
+    return rule.match(page).captured(1);
+}
+
+// The colour a declaration ends with ("3px solid #800000"), as the settings hold colours.
+TColor ruleColor(const QString &page, const QString &selector, const QString &property)
+{
+    const QRegularExpression declaration(QLatin1String("(?:^|; )") +
+                                         QRegularExpression::escape(property) +
+                                         QLatin1String(": [^;]*#([0-9A-F]{6});"));
+    const QRegularExpressionMatch m = declaration.match(styleRule(page, selector));
+    if (!m.hasMatch())
+        return 0xFF000000; // no colour: fails every comparison below
+    const uint rgb = m.captured(1).toUInt(nullptr, 16);
+    return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
+}
+
 } // namespace
 
 // The page for readers without the program: what it shows, where its links lead, and that only
@@ -71,6 +95,9 @@ private Q_SLOTS:
     void buttonsAsTheLauncherShowsThem();
     void coloursAndFont_data();
     void coloursAndFont();
+    void everyTextReads_data();
+    void everyTextReads();
+    void languageLeftUnknown();
     void onlyOwnPageIsReplaced_data();
     void onlyOwnPageIsReplaced();
     void failureNamesThePage();
@@ -296,26 +323,33 @@ void TestReaderPage::coloursAndFont_data()
                                                ".link a { color: #000000; }",
                                                "font-family: \"Bookman Old Style\", Georgia, "
                                                "\"Times New Roman\", \"Liberation Serif\", serif;",
-                                               "font-size: 10pt;"};
+                                               "font-size: 12pt;"};
+    // Painted as a default desktop paints them, so that the page knows every contrast.
     QTest::newRow("desktop colours")
         << Values{{"FormColor", "clBtnFace"}, {"FontColor", "clWindowText"}}
-        << QStringList{"html { background: ButtonFace; color: CanvasText; }",
-                       ".link a { color: ButtonText; }"};
+        << QStringList{"html { background: #F0F0F0; color: #000000; }",
+                       ".link a { color: #000000; }"};
     QTest::newRow("unknown desktop colour, unreadable text colour")
         << Values{{"FormColor", "$80000063"}, {"FontColor", "no colour"}}
-        << QStringList{"html { background: Canvas; color: #000000; }",
-                       ".link a { color: CanvasText; }"};
-    QTest::newRow("brightness 128: black link")
-        << Values{{"FormColor", "$00808080"}}
-        << QStringList{"background: #808080;", ".link a { color: #000000; }"};
-    QTest::newRow("brightness 127: white link")
-        << Values{{"FormColor", "$007F7F7F"}}
-        << QStringList{"background: #7F7F7F;", ".link a { color: #FFFFFF; }"};
-    // Red 15, green 162, blue 255: (77 * 15 + 151 * 162 + 28 * 255) / 256 = 127.96; one more
-    // in any weight would make it 128.
-    QTest::newRow("brightness 127 from every channel: white link")
+        << QStringList{"html { background: #FFFFFF; color: #000000; }",
+                       ".link a { color: #000000; }"};
+    QTest::newRow("a desktop colour by its low byte, as the launcher reads it")
+        << Values{{"FormColor", "$8000010F"}} << QStringList{"html { background: #F0F0F0;"};
+    QTest::newRow("default colour: the window")
+        << Values{{"FormColor", "clDefault"}} << QStringList{"html { background: #FFFFFF;"};
+    // The link line is black or white, whichever stands further from the window: grey 118
+    // gives black 4.62:1 (white 4.54), grey 117 white 4.61:1 (black 4.56).
+    QTest::newRow("grey 118: black link")
+        << Values{{"FormColor", "$00767676"}}
+        << QStringList{"background: #767676;", ".link a { color: #000000; }"};
+    QTest::newRow("grey 117: white link")
+        << Values{{"FormColor", "$00757575"}}
+        << QStringList{"background: #757575;", ".link a { color: #FFFFFF; }"};
+    // Red 15, green 162, blue 255 weighs 127 by brightness, which would make it white, 2.76:1;
+    // black reads at 7.6:1.
+    QTest::newRow("dim by brightness, light to the eye: black link")
         << Values{{"FormColor", "$00FFA20F"}}
-        << QStringList{"background: #0FA2FF;", ".link a { color: #FFFFFF; }"};
+        << QStringList{"background: #0FA2FF;", ".link a { color: #000000; }"};
     QTest::newRow("mono face, every style, largest size")
         << Values{{"FontName", "Courier New"}, {"FontSize", "144"},    {"FontBold", "1"},
                   {"FontItalics", "1"},        {"FontUnderline", "1"}, {"FontStrikeout", "1"}}
@@ -323,8 +357,12 @@ void TestReaderPage::coloursAndFont_data()
                "font-family: \"Courier New\", \"Courier New\", \"Liberation Mono\", monospace; "
                "font-size: 144pt; "
                "font-weight: bold; font-style: italic; text-decoration: underline line-through; }"};
-    QTest::newRow("the smallest size")
-        << Values{{"FontSize", "1"}} << QStringList{"font-size: 1pt;"};
+    // 12 pt is 16 px, the least a phone's screen reads; smaller sizes are raised to it.
+    QTest::newRow("the smallest size raised")
+        << Values{{"FontSize", "1"}} << QStringList{"font-size: 12pt;"};
+    QTest::newRow("11 raised") << Values{{"FontSize", "11"}} << QStringList{"font-size: 12pt;"};
+    QTest::newRow("12 kept") << Values{{"FontSize", "12"}} << QStringList{"font-size: 12pt;"};
+    QTest::newRow("13 kept") << Values{{"FontSize", "13"}} << QStringList{"font-size: 13pt;"};
     QTest::newRow("one size over the largest")
         << Values{{"FontSize", "145"}} << QStringList{"font-size: 144pt;"};
     QTest::newRow("no face, no size") << Values{{"FontName", ""}, {"FontSize", "0"}}
@@ -346,6 +384,103 @@ void TestReaderPage::coloursAndFont()
     const QString page = folder.text();
     for (const QString &rule : rules)
         QVERIFY2(page.contains(rule), qPrintable(rule + QLatin1String("\n---\n") + page));
+}
+
+void TestReaderPage::everyTextReads_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("font");
+    // Written out: the title's colour, the link line's, a button's caption, the Info text and
+    // the panel behind it.
+    QTest::addColumn<QStringList>("colours");
+
+    // Maroon on navy is 1.46:1; on the light button face and a white panel it reads.
+    QTest::newRow("navy, maroon") << "clNavy"
+                                  << "clMaroon"
+                                  << QStringList{"#FFFFFF", "#FFFFFF", "#800000", "#800000",
+                                                 "#FFFFFF"};
+    QTest::newRow("white, white") << "clWhite"
+                                  << "clWhite"
+                                  << QStringList{"#000000", "#000000", "#000000", "#FFFFFF",
+                                                 "#000000"};
+    QTest::newRow("black, yellow")
+        << "clBlack"
+        << "clYellow" << QStringList{"#FFFF00", "#FFFFFF", "#000000", "#FFFF00", "#000000"};
+    QTest::newRow("the demo's") << "$00E6F5FF"
+                                << "clMaroon"
+                                << QStringList{"#800000", "#000000", "#800000", "#800000",
+                                               "#FFF5E6"};
+    QTest::newRow("button face, window text")
+        << "clBtnFace"
+        << "clWindowText" << QStringList{"#000000", "#000000", "#000000", "#000000", "#F0F0F0"};
+    // Windows' own pair misses by a hair, white on the highlight 4.499:1: black, 4.67:1, and
+    // the Info text stays white on a black panel.
+    QTest::newRow("highlight, highlighted text")
+        << "clHighlight"
+        << "clHighlightText" << QStringList{"#000000", "#000000", "#000000", "#FFFFFF", "#000000"};
+    // 4.54:1 on the button face.
+    QTest::newRow("grey text on the button face")
+        << "clBtnFace"
+        << "clGrayText" << QStringList{"#6D6D6D", "#000000", "#6D6D6D", "#6D6D6D", "#F0F0F0"};
+    // The author's colour at the rule's edge: grey 118 on white is 4.54:1 (3.99:1 on the button
+    // face), grey 119 4.48:1.
+    QTest::newRow("grey 118 on white: kept")
+        << "clWhite"
+        << "$00767676" << QStringList{"#767676", "#000000", "#000000", "#767676", "#FFFFFF"};
+    QTest::newRow("grey 119 on white: black")
+        << "clWhite"
+        << "$00777777" << QStringList{"#000000", "#000000", "#000000", "#777777", "#000000"};
+}
+
+// Every text the page shows reads on what it stands on, whatever the author's two colours; the
+// focus ring stands out from the window and from the button it surrounds.
+void TestReaderPage::everyTextReads()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, font);
+    QFETCH(QStringList, colours);
+    const Folder folder({{"FormColor", form}, {"FontColor", font}});
+    const QString page = folder.text();
+    const TColor window = ruleColor(page, "html", "background");
+    const TColor face = ruleColor(page, ".manuscript", "background");
+    const TColor panel = ruleColor(page, ".info", "background");
+    const struct {
+        const char *what;
+        TColor text, background;
+    } pairs[] = {
+        {"title", ruleColor(page, "html", "color"), window},
+        {"link line", ruleColor(page, ".link a", "color"), window},
+        {"manuscript", ruleColor(page, ".manuscript", "color"), face},
+        {"Info", ruleColor(page, ".info", "color"), panel},
+        {"focus ring on the window", ruleColor(page, "a:focus-visible", "outline"), window},
+        {"focus ring's two lines", ruleColor(page, "a:focus-visible", "outline"),
+         ruleColor(page, "a:focus-visible", "box-shadow")},
+    };
+    for (const auto &pair : pairs) {
+        const double ratio = ContrastRatio(pair.text, pair.background);
+        QVERIFY2(ratio >= ReadableContrast,
+                 qPrintable(QStringLiteral("%1: %2:1\n%3").arg(pair.what).arg(ratio).arg(page)));
+    }
+    const QStringList seen{styleRule(page, "html"), styleRule(page, ".link a"),
+                           styleRule(page, ".manuscript"), styleRule(page, ".info"),
+                           styleRule(page, ".info")};
+    const QStringList property{"color", "color", "color", "color", "background"};
+    for (int i = 0; i < colours.size(); ++i) {
+        const QString wanted = property[i] + QLatin1String(": ") + colours[i] + u';';
+        QVERIFY2(seen[i].contains(wanted), qPrintable(wanted + QLatin1String(" in ") + seen[i]));
+    }
+}
+
+// The texts are the author's, in a language the program does not know: the page does not claim
+// the desktop's.
+void TestReaderPage::languageLeftUnknown()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const QString page = Folder(Values{{"InfoButtonText", "Drei kurze Geschichten."}}).text();
+    QLocale::setDefault(before);
+    QVERIFY2(page.startsWith(QLatin1String("<!DOCTYPE html>\n<html lang=\"\">\n")),
+             qPrintable(page.left(80)));
 }
 
 void TestReaderPage::onlyOwnPageIsReplaced_data()

@@ -15,61 +15,70 @@ namespace folionix::page {
 
 namespace {
 
-// The parts of the desktop the Windows system-colour indexes 0..30 stand for, as the reader's
-// browser knows them, each with the colour text reads best in on it.
-struct CssSystemColor {
-    const char *name;
-    const char *text;
-};
-constexpr CssSystemColor Canvas{"Canvas", "CanvasText"};
-constexpr CssSystemColor CanvasText{"CanvasText", "Canvas"};
-constexpr CssSystemColor Face{"ButtonFace", "ButtonText"};
-constexpr CssSystemColor FaceText{"ButtonText", "ButtonFace"};
-constexpr CssSystemColor Border{"ButtonBorder", "ButtonText"};
-constexpr CssSystemColor Highlight{"Highlight", "HighlightText"};
-constexpr CssSystemColor HighlightText{"HighlightText", "Highlight"};
-constexpr CssSystemColor Gray{"GrayText", "Canvas"};
-constexpr CssSystemColor Link{"LinkText", "Canvas"};
-constexpr std::array<CssSystemColor, 31> SystemCss = {{
-    Face,       Canvas,        Highlight, Border,   Canvas,     Canvas,    Border,
-    CanvasText,                                                                           // 0-7
-    CanvasText, HighlightText, Face,      Face,     Border,     Highlight, HighlightText, // 8-14
-    Face,       Border,        Gray,      FaceText, CanvasText, Canvas,    Border,
-    Face, // 15-22
-    CanvasText, Canvas,        Canvas,    Link,     Highlight,  Border,    Highlight,
-    Canvas, // 23-30
+constexpr TColor rgb(int red, int green, int blue)
+{
+    return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
+}
+
+// The Windows system colours 0..30 as a default Windows 10 desktop paints them. A reader's
+// browser has no such colours of the author's (nor a reliable pair of its own for each), so the
+// page paints what the author most likely saw, and knows every contrast it draws.
+constexpr TColor DesktopWindow = rgb(0xFF, 0xFF, 0xFF);
+constexpr std::array<TColor, 31> DesktopColors = {{
+    rgb(0xC8, 0xC8, 0xC8), rgb(0x00, 0x00, 0x00), rgb(0x99, 0xB4, 0xD1), // 0-2
+    rgb(0xBF, 0xCD, 0xDB), rgb(0xF0, 0xF0, 0xF0), DesktopWindow,         // 3-5
+    rgb(0x64, 0x64, 0x64), rgb(0x00, 0x00, 0x00), rgb(0x00, 0x00, 0x00), // 6-8
+    rgb(0x00, 0x00, 0x00), rgb(0xB4, 0xB4, 0xB4), rgb(0xF4, 0xF7, 0xFC), // 9-11
+    rgb(0xAB, 0xAB, 0xAB), rgb(0x00, 0x78, 0xD7), rgb(0xFF, 0xFF, 0xFF), // 12-14
+    rgb(0xF0, 0xF0, 0xF0), rgb(0xA0, 0xA0, 0xA0), rgb(0x6D, 0x6D, 0x6D), // 15-17
+    rgb(0x00, 0x00, 0x00), rgb(0x00, 0x00, 0x00), rgb(0xFF, 0xFF, 0xFF), // 18-20
+    rgb(0x69, 0x69, 0x69), rgb(0xE3, 0xE3, 0xE3), rgb(0x00, 0x00, 0x00), // 21-23
+    rgb(0xFF, 0xFF, 0xE1), DesktopWindow,         rgb(0x00, 0x66, 0xCC), // 24-26
+    rgb(0xB9, 0xD1, 0xEA), rgb(0xD7, 0xE4, 0xF2), rgb(0x33, 0x99, 0xFF), // 27-29
+    rgb(0xF0, 0xF0, 0xF0),                                               // 30
 }};
 
-// A stored colour in CSS: RGB as #RRGGBB; a desktop colour as the reader's desktop has it; the
-// default value as the window background; any other value by its low three bytes.
-CssColor cssColor(TColor color)
+// A stored colour as the page paints it: RGB as it is; a desktop colour as above; the default
+// value and an unknown desktop colour as the window; any other value by its low three bytes.
+TColor paintedColor(TColor color)
 {
-    if (isSystemColor(color) || color == clDefault) {
-        const quint32 index = color == clDefault ? 5 : (color & 0xFF);
-        const CssSystemColor &css = index < SystemCss.size() ? SystemCss[index] : Canvas;
-        return {QLatin1String(css.name), QLatin1String(css.text)};
+    if (color == clDefault)
+        return DesktopWindow;
+    if (isSystemColor(color)) {
+        const quint32 index = color & 0xFF; // as the launcher reads it
+        return index < DesktopColors.size() ? DesktopColors[index] : DesktopWindow;
     }
-    const auto hex = [](TColor rgb) {
-        const int r = int(rgb & 0xFF), g = int((rgb >> 8) & 0xFF), b = int((rgb >> 16) & 0xFF);
-        return QStringLiteral("#%1%2%3")
-            .arg(r, 2, 16, QLatin1Char('0'))
-            .arg(g, 2, 16, QLatin1Char('0'))
-            .arg(b, 2, 16, QLatin1Char('0'))
-            .toUpper();
-    };
-    return {hex(color), hex(ContrastingRgbColor(color))};
+    return color & 0xFFFFFF;
 }
 
 // A stored colour; missing, empty or unreadable, the launcher's own for that key.
-CssColor storedColor(const TSettingsFile &ini, Key key)
+TColor storedColor(const TSettingsFile &ini, Key key)
 {
     const TColor fallback = TextToColor(defaultText(key));
     const QString text = ini.ReadText(key, QString());
     try {
-        return cssColor(text.isEmpty() ? fallback : TextToColor(text));
+        return paintedColor(text.isEmpty() ? fallback : TextToColor(text));
     } catch (const EConvertError &) {
-        return cssColor(fallback);
+        return paintedColor(fallback);
     }
+}
+
+bool reads(TColor text, TColor background)
+{
+    return ContrastRatio(text, background) >= ReadableContrast;
+}
+
+// Black or white, whichever stands further from the background; one of them always reads.
+TColor blackOrWhite(TColor background)
+{
+    return ContrastRatio(clBlack, background) >= ContrastRatio(clWhite, background) ? clBlack
+                                                                                    : clWhite;
+}
+
+// The author's text colour where it reads on the background, else black or white.
+TColor readableOn(TColor text, TColor background)
+{
+    return reads(text, background) ? text : blackOrWhite(background);
 }
 
 // The stored face first; then faces of its kind that most computers have, and the kind itself.
@@ -107,14 +116,35 @@ constexpr std::array<StyleRule, 4> StyleRules = {{
 
 } // namespace
 
-CssColor formColor(const TSettingsFile &ini)
+PageColors pageColors(const TSettingsFile &ini)
 {
-    return storedColor(ini, Key::FormColor);
+    const TColor window = storedColor(ini, Key::FormColor);
+    const TColor font = storedColor(ini, Key::FontColor);
+    // The launcher's buttons are drawn in the desktop's button colour, light on any window.
+    const TColor face = DesktopColors[clBtnFace & 0xFF];
+    const TColor edge = blackOrWhite(window);
+    // The Info text keeps the author's colour: on the window where it reads there, else on
+    // the black or white it reads on.
+    const TColor panel = reads(font, window) ? window : blackOrWhite(font);
+    return {window,
+            readableOn(font, window),
+            blackOrWhite(window),
+            face,
+            readableOn(font, face),
+            edge,
+            edge == clBlack ? clWhite : clBlack,
+            panel,
+            readableOn(font, panel)};
 }
 
-CssColor fontColor(const TSettingsFile &ini)
+QString cssColor(TColor rgb)
 {
-    return storedColor(ini, Key::FontColor);
+    const int r = int(rgb & 0xFF), g = int((rgb >> 8) & 0xFF), b = int((rgb >> 16) & 0xFF);
+    return QStringLiteral("#%1%2%3")
+        .arg(r, 2, 16, QLatin1Char('0'))
+        .arg(g, 2, 16, QLatin1Char('0'))
+        .arg(b, 2, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 QString fontRules(const TSettingsFile &ini)
@@ -124,7 +154,8 @@ QString fontRules(const TSettingsFile &ini)
                     QLatin1String(";");
     const qint32 size = ini.ReadNumber(Key::FontSize, 0);
     if (size >= 1)
-        rules += QStringLiteral(" font-size: %1pt;").arg(qMin(size, MaxFontPointSize));
+        rules += QStringLiteral(" font-size: %1pt;")
+                     .arg(qBound(MinPagePointSize, size, MaxFontPointSize));
     QStringList lines;
     for (size_t i = 0; i < FontStyleKeys.size(); ++i) {
         if (!ini.ReadFlag(FontStyleKeys[i], false))

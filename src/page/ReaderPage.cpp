@@ -12,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QLocale>
 
 namespace folionix {
 
@@ -32,33 +31,43 @@ QByteArray checksum(QByteArray bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-// The head: the title, and a style sheet in the author's colours and font.
+// The head: the title, and a style sheet in the author's colours and font. The language is
+// left unknown: the texts are the author's, in whatever language the author writes.
 QString head(const TSettingsFile &ini, const QString &caption)
 {
-    const page::CssColor form = page::formColor(ini);
-    const page::CssColor font = page::fontColor(ini);
+    const page::PageColors c = page::pageColors(ini);
     QString head =
-        QLatin1String("<!DOCTYPE html>\n<html lang=\"") + QLocale().bcp47Name() +
-        QLatin1String("\">\n<head>\n<meta charset=\"utf-8\">\n"
+        QLatin1String("<!DOCTYPE html>\n<html lang=\"\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
                       "<meta name=\"generator\" content=\"Folionix\">\n");
     head += QLatin1String("<title>") + page::html(caption) + QLatin1String("</title>\n<style>\n");
-    head += QStringLiteral("html { background: %1; color: %2; }\n").arg(form.color, font.color);
+    head += QStringLiteral("html { background: %1; color: %2; }\n")
+                .arg(page::cssColor(c.window), page::cssColor(c.text));
     head += QLatin1String("body { margin: 0; ") + page::fontRules(ini) + QLatin1String(" }\n");
-    head += QLatin1String(
-        "main { max-width: 34em; margin: 0 auto; padding: 1.5em 1em 2em; }\n"
-        "h1 { font-size: 1.5em; margin: 0 0 1em; overflow-wrap: anywhere; }\n"
-        "h2 { font-size: 1.1em; margin: 1.5em 0 0.5em; }\n"
-        "ul { list-style: none; margin: 0; padding: 0; }\n"
-        "li { margin: 0 0 0.5em; }\n"
-        // Outlined in the text's own colour: any text colour that reads on the form reads here.
-        ".manuscript { display: block; padding: 0.6em 1em; border: 1px solid currentColor; "
-        "border-radius: 0.25em; color: inherit; text-decoration: none; overflow-wrap: anywhere; }\n"
-        "a.manuscript:hover { text-decoration: underline; }\n"
-        "a:focus-visible { outline: 3px solid currentColor; outline-offset: 2px; }\n");
-    head += QStringLiteral(".link a { color: %1; }\n").arg(form.contrast);
-    head += QLatin1String(".info { white-space: pre-wrap; overflow-wrap: anywhere; margin: 0; }\n"
-                          "</style>\n</head>\n");
+    // Side spaces in pixels and words broken anywhere: at the largest point size a phone's
+    // screen holds a few letters a line.
+    head += QLatin1String("main { max-width: 34em; margin: 0 auto; padding: 1.5em 16px 2em; "
+                          "overflow-wrap: anywhere; }\n"
+                          "h1 { font-size: 1.5em; margin: 0 0 1em; }\n"
+                          "h2 { font-size: 1.1em; margin: 1.5em 0 0.5em; }\n"
+                          "ul { list-style: none; margin: 0; padding: 0; }\n"
+                          "li { margin: 0 0 0.5em; }\n");
+    head +=
+        QStringLiteral(".manuscript { display: block; padding: 0.6em 12px; border: 1px solid %1; "
+                       "border-radius: 0.25em; background: %2; color: %3; text-align: center; "
+                       "text-decoration: none; }\n")
+            .arg(page::cssColor(c.edge), page::cssColor(c.face), page::cssColor(c.faceText));
+    head += QLatin1String("a.manuscript:hover { text-decoration: underline; }\n");
+    // Two lines, black and white, so the ring shows on the window and on the button alike.
+    head += QStringLiteral("a:focus-visible { outline: 3px solid %1; outline-offset: 2px; "
+                           "box-shadow: 0 0 0 2px %2; }\n")
+                .arg(page::cssColor(c.edge), page::cssColor(c.ringInner));
+    head += QStringLiteral(".link a { color: %1; }\n").arg(page::cssColor(c.link));
+    head += QStringLiteral(".info { white-space: pre-wrap; margin: 0; "
+                           "padding: 0.6em 12px; border: 1px solid %1; border-radius: 0.25em; "
+                           "background: %2; color: %3; }\n")
+                .arg(page::cssColor(c.edge), page::cssColor(c.panel), page::cssColor(c.panelText));
+    head += QLatin1String("</style>\n</head>\n");
     return head;
 }
 

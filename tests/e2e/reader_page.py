@@ -6,7 +6,11 @@
       headless Chromium and checks what a reader sees: title, heading, the manuscripts in order,
       each link leading to a document in the folder, the link line, the Info text, the author's
       colours and face, the keyboard's path through the links, nothing fetched and no script.
-      A hostile settings file's page shows its markup as text. Saves <out>/reader-page.png.
+      A hostile settings file's page shows its markup as text. Then, for a table of the author's
+      colours, at desktop width (1280 px) and on a phone (360 px): every text reads on what it
+      stands on (4.5:1), the focus ring as drawn stands out from the window, the text is 16 px
+      or more and nothing is wider than the screen. Saves <out>/reader-page.png and
+      <out>/page-<colours>-<width>.png.
   reader_page.py validate <folionix-page> <demo folder> <vnu.jar, or - for the one scripts/test fetches>
       The Nu HTML Checker (with CSS) finds no error and no warning in the demo's page and in
       pages of unusual settings.
@@ -22,6 +26,7 @@ import sys
 import tempfile
 import time
 import urllib.parse
+import zlib
 
 SKIP = 77
 HOSTILE = "<script>alert(1)</script>"
@@ -141,11 +146,15 @@ class Browser:
                 return reply["result"]
         fail(f"no answer to {method} within {timeout} s")
 
-    def open(self, url):
+    def open(self, url, width=None):
         self.session = None
         target = self.call("Target.createTarget", {"url": "about:blank"})["targetId"]
         self.session = self.call("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         self.call("Page.enable")
+        if width:
+            # A phone lays a page out at 980 px unless the page asks for the device's width.
+            self.call("Emulation.setDeviceMetricsOverride",
+                      {"width": width, "height": 800, "deviceScaleFactor": 1, "mobile": width < 800})
         self.call("Page.navigate", {"url": url})
         deadline = time.monotonic() + 30
         state = None
@@ -166,6 +175,26 @@ class Browser:
         for kind in ("rawKeyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
                                                  "windowsVirtualKeyCode": vk})
+
+    def pixel(self, x, y):
+        """The colour Chromium drew at one pixel of the viewport, as (red, green, blue)."""
+        shot = self.call("Page.captureScreenshot",
+                         {"format": "png", "clip": {"x": x, "y": y, "width": 1, "height": 1, "scale": 1}})
+        png = base64.b64decode(shot["data"])
+        at, idat, header = 8, b"", None
+        while at < len(png):
+            size = int.from_bytes(png[at:at + 4], "big")
+            kind, body = png[at + 4:at + 8], png[at + 8:at + 8 + size]
+            if kind == b"IHDR":
+                header = body
+            elif kind == b"IDAT":
+                idat += body
+            at += 12 + size
+        if not header or header[:8] != (1).to_bytes(4, "big") * 2 or header[8] != 8 or header[9] not in (2, 6):
+            fail(f"a one-pixel screenshot at {x},{y} came back as an unexpected PNG: {header!r}")
+        # One pixel in one row: every PNG filter leaves it as it is.
+        row = zlib.decompress(idat)
+        return tuple(row[1:4])
 
     def close(self):
         try:
@@ -197,6 +226,121 @@ READ = """(() => {
 })()"""
 
 
+# The author's colours (and one size) the page must read in: window, text, extra settings.
+COLOURS = [
+    ("navy-maroon", "clNavy", "clMaroon", {}),
+    ("white-white", "clWhite", "clWhite", {}),
+    ("black-yellow", "clBlack", "clYellow", {}),
+    ("buttonface-windowtext", "clBtnFace", "clWindowText", {}),
+    ("highlight-highlighttext", "clHighlight", "clHighlightText", {}),
+    ("largest-size", "$00E6F5FF", "clMaroon", {"FontSize": "144", "FontBold": "1"}),
+]
+WIDTHS = [1280, 360]
+
+# Each text with its colour, the first background behind it that is painted, and its size.
+TEXTS = """(() => {
+  const css = e => getComputedStyle(e);
+  const behind = e => {
+    for (let n = e; n; n = n.parentElement) {
+      const c = css(n).backgroundColor;
+      if (c !== 'transparent' && !/^rgba\\(.*, 0\\)$/.test(c)) return c;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  const texts = [...document.querySelectorAll('h1, h2, .manuscript, .link a, .info')];
+  return {
+    texts: texts.map(e => [e.tagName + ' ' + e.textContent.slice(0, 20), css(e).color, behind(e),
+                           parseFloat(css(e).fontSize)]),
+    body: parseFloat(css(document.body).fontSize),
+    window: css(document.documentElement).backgroundColor,
+    width: window.innerWidth,
+    scrollWidth: document.documentElement.scrollWidth,
+  };
+})()"""
+
+# Where the focused link's ring lies (the 3 px outline, 2 px out from the link), a point of the
+# window beyond it, and the outline's colour.
+RING = """(() => {
+  // In the page's coordinates, which a screenshot's clip takes: the focus may have scrolled.
+  const e = document.activeElement, r = e.getBoundingClientRect();
+  const y = Math.round(r.top + scrollY + r.height / 2), left = Math.round(r.left + scrollX);
+  return {text: e.textContent, ring: [left - 4, y], beyond: [left - 9, y],
+          outline: getComputedStyle(e).outlineColor, style: getComputedStyle(e).outlineStyle};
+})()"""
+
+
+def rgb(css):
+    parts = css[css.index("(") + 1:css.index(")")].split(",")
+    return tuple(int(float(p)) for p in parts[:3])
+
+
+def contrast(first, second):
+    """WCAG 2's contrast ratio of two sRGB colours."""
+    def luminance(colour):
+        channels = [c / 255 for c in colour]
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    a, b = luminance(first) + 0.05, luminance(second) + 0.05
+    return max(a, b) / min(a, b)
+
+
+def colour_page(tool, parent, name, form, font, extra):
+    folder = os.path.join(parent, name)
+    os.makedirs(folder)
+    values = {"FormCaption": "Tales from the Lighthouse", "LabelCaption": "Write to the author",
+              "EmailOrURL": "author@example.org", "Button1": "The Keeper's Daughter", "Manuscript1": "a.pdf",
+              "Button2": "Fog Bell", "Manuscript2": "b.rtf", "Button3": "Last Light", "Manuscript3": "c.txt",
+              "InfoButtonText": "Three short tales. Each button opens one in the program that your computer "
+                                "uses for its type of file.",
+              "FormColor": form, "FontColor": font, "FontName": "Bookman Old Style", "FontSize": "10"}
+    values.update(extra)
+    write_ini(os.path.join(folder, "folionix.INI"), values)
+    return make_page(tool, folder)
+
+
+def check_colours(chromium, tool, parent, out):
+    for name, form, font, extra in COLOURS:
+        page = colour_page(tool, parent, name, form, font, extra)
+        for width in WIDTHS:
+            where = f"{name} at {width} px"
+            chromium.open("file://" + urllib.parse.quote(page), width)
+            seen = chromium.eval(TEXTS)
+            if seen["width"] != width:
+                fail(f"{where}: the page is laid out {seen['width']} px wide on a screen of {width}")
+            if seen["scrollWidth"] > width:
+                fail(f"{where}: the page is {seen['scrollWidth']} px wide, wider than the screen")
+            if len(seen["texts"]) != 7:
+                fail(f"{where}: wanted title, three manuscripts, link line, Info heading and text: {seen['texts']}")
+            for what, colour, behind, size in seen["texts"]:
+                ratio = contrast(rgb(colour), rgb(behind))
+                if ratio < 4.5:
+                    fail(f"{where}: {what!r} in {colour} on {behind} is {ratio:.2f}:1, under 4.5:1")
+                if size < 16:
+                    fail(f"{where}: {what!r} is {size} px, under 16 px")
+            if seen["body"] < 16:
+                fail(f"{where}: the body text is {seen['body']} px, under 16 px")
+            # The ring as Chromium drew it, around the first manuscript and the link line.
+            window = rgb(seen["window"])
+            for tabs, text in ((1, "The Keeper's Daughter"), (3, "Write to the author")):
+                for _ in range(tabs):
+                    chromium.key("Tab", "Tab", 9)
+                ring = chromium.eval(RING)
+                if ring["text"] != text or ring["style"] != "solid":
+                    fail(f"{where}: wanted a solid ring around {text!r}, saw {ring}")
+                drawn = chromium.pixel(*ring["ring"])
+                beyond = chromium.pixel(*ring["beyond"])
+                if drawn != rgb(ring["outline"]) or beyond != window:
+                    fail(f"{where}: the ring around {text!r} drawn {drawn} (outline {ring['outline']}),"
+                         f" the window beyond it {beyond} (window {seen['window']})")
+                if contrast(drawn, beyond) < 4.5:
+                    fail(f"{where}: the ring around {text!r}, {drawn} on {beyond}, is"
+                         f" {contrast(drawn, beyond):.2f}:1")
+            chromium.eval("document.activeElement.blur()")
+            shot = chromium.call("Page.captureScreenshot", {"format": "png"})["data"]
+            with open(os.path.join(out, f"page-{name}-{width}.png"), "wb") as f:
+                f.write(base64.b64decode(shot))
+
+
 def browser(tool, demo, out):
     if not shutil.which("chromium"):
         print("SKIPPED: no chromium (Debian's package chromium)")
@@ -215,12 +359,14 @@ def browser(tool, demo, out):
             try:
                 check_demo(chromium, page, folder, out)
                 check_hostile(chromium, hostile_page)
+                check_colours(chromium, tool, parent, out)
             except SystemExit:
                 print(f"(Chromium's own messages: {log_path})")
                 raise
             finally:
                 chromium.close()
-    print(f"the demo's page reads right in Chromium; screenshot {os.path.join(out, 'reader-page.png')}")
+    print(f"the demo's page reads right in Chromium, and every text reads in {len(COLOURS)} colour pairs at"
+          f" {' and '.join(map(str, WIDTHS))} px; screenshots in {out}")
 
 
 def check_demo(chromium, page, folder, out):
@@ -250,8 +396,9 @@ def check_demo(chromium, page, folder, out):
     expect("background", "rgb(255, 245, 230)")
     expect("colour", "rgb(128, 0, 0)")
     expect("linkColour", "rgb(0, 0, 0)")
-    # Each manuscript in the author's text colour, outlined in it, on the form's colour.
-    expect("itemColours", [["rgb(128, 0, 0)", "rgb(128, 0, 0)", "rgba(0, 0, 0, 0)"]] * 3)
+    # Each manuscript as the launcher's button: maroon on the light button face, outlined in
+    # the black that reads on the cream window.
+    expect("itemColours", [["rgb(128, 0, 0)", "rgb(0, 0, 0)", "rgb(240, 240, 240)"]] * 3)
     if not seen["face"].startswith('"Bookman Old Style"'):
         fail(f"the stored face comes first: {seen['face']}")
     expect("weight", "700")
