@@ -4,6 +4,7 @@
 #include "launcher/SettingsOffer.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
+#include "settings/Colors.h"
 #include "settings/SettingsKeys.h"
 #include "support/EditorFixture.h"
 
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void longCaptionsEndInEllipsis();
     void awkwardCaptionsRender();
     void linkDrawsDoubleAmpersandAsOne();
+    void linkFocusFrameReads_data();
+    void linkFocusFrameReads();
     void screenReadersHearCaptionsAndPurpose();
     void emptyCaptionSaysNothing();
     void captionsCutByAFont_data();
@@ -363,11 +366,14 @@ void TestLauncher::brightness_data()
     QTest::addColumn<quint32>("contrast");
     QTest::newRow("white") << 0x00FFFFFFu << 255 << clBlack;
     QTest::newRow("black") << 0x00000000u << 0 << clWhite;
-    QTest::newRow("red") << 0x000000FFu << 76 << clWhite;
+    // Black or white by which reads better (contrast 5.25 against 4.0 on red), not brightness.
+    QTest::newRow("red") << 0x000000FFu << 76 << clBlack;
     QTest::newRow("green") << 0x0000FF00u << 150 << clBlack;
     QTest::newRow("blue") << 0x00FF0000u << 27 << clWhite;
     QTest::newRow("clGray, 128") << 0x00808080u << 128 << clBlack;
-    QTest::newRow("grey 127") << 0x007F7F7Fu << 127 << clWhite;
+    QTest::newRow("grey 118") << 0x00767676u << 118 << clBlack;
+    QTest::newRow("grey 117") << 0x00757575u << 117 << clWhite;
+    QTest::newRow("sky blue #0FA2FF") << 0x00FFA20Fu << 127 << clBlack;
     QTest::newRow("clCream") << 0x00F0FBFFu << 251 << clBlack;
     QTest::newRow("top byte ignored") << 0x12FFFFFFu << 255 << clBlack;
 }
@@ -575,6 +581,50 @@ void TestLauncher::awkwardCaptionsRender()
         w->manuscriptButton(1)->text().startsWith(QStringLiteral("&Tom && Jerry\r\nsecond line")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     w->grab(); // painting such captions must neither warn nor crash
+}
+
+void TestLauncher::linkFocusFrameReads_data()
+{
+    QTest::addColumn<QString>("formColor");
+    QTest::newRow("navy") << QStringLiteral("clNavy");
+    QTest::newRow("white") << QStringLiteral("clWhite");
+    QTest::newRow("sky blue") << QStringLiteral("$00FFA20F");
+    QTest::newRow("mid grey") << QStringLiteral("$00767676");
+}
+
+// The link's focus frame is drawn where Tab puts the focus, and reads on the window's colour as
+// well as text must (4.5:1), whatever colour the author chose.
+void TestLauncher::linkFocusFrameReads()
+{
+    QFETCH(QString, formColor);
+    writeSettingsFile(
+        settings("Manuscript1=a\nLabelCaption=Write\nFormColor=" + formColor.toUtf8() + "\n"));
+    TfFolionixMain *w = showLauncher();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const QImage plain = label()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    label()->setFocus(Qt::TabFocusReason);
+    QVERIFY(label()->hasFocus());
+    const QImage focused = label()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb window = plain.pixel(0, 0);
+    const auto asTColor = [](QRgb rgb) {
+        return TColor(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
+    };
+    int framePixels = 0;
+    double weakest = 21;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (focused.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            ++framePixels;
+            weakest =
+                std::min(weakest, ContrastRatio(asTColor(focused.pixel(x, y)), asTColor(window)));
+        }
+    }
+    QVERIFY2(framePixels >= 2 * label()->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 pixels change with the focus").arg(framePixels)));
+    QVERIFY2(weakest >= ReadableContrast,
+             qPrintable(QStringLiteral("a frame pixel stands %1:1 from the window").arg(weakest)));
 }
 
 // What the reader sees: "&&" painted as one "&", the same pixels as the text drawn plainly.
@@ -955,7 +1005,13 @@ void TestLauncher::assignUpdatesLauncherAtOnce()
         ->setText(QStringLiteral("Five Tales"));
     test::editorControl<QLineEdit>(&editor, "edtMs5BtnCaption")->setText(QStringLiteral("Fifth"));
     test::editorControl<QLineEdit>(&editor, "edtManuscript5FileName")->setText(QStringLiteral("a"));
+    // Place 4 stays empty: the editor says so, and the author saves all the same.
+    m_boxes->answer = test::saveAnyway;
     test::pressAssign(&editor);
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral(
+                 "The launcher will not show these manuscripts as they should be:\n\nManuscript 4 "
+                 "has no document: the launcher shows an empty button there.\n\nSave anyway?")});
     QCOMPARE(launcher.windowTitle(), QStringLiteral("Five Tales"));
     QCOMPARE(launcher.manuscriptButton(5)->text(), QStringLiteral("Fifth"));
     QVERIFY(!launcher.manuscriptButton(5)->isHidden());

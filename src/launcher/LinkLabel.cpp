@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 namespace folionix {
 
@@ -33,11 +32,13 @@ void LinkLabel::paintEvent(QPaintEvent *)
     const int flags = int(alignment()) | Qt::TextSingleLine | Qt::TextShowMnemonic;
     painter.drawText(contentsRect(), flags, shown);
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect =
+        // Dotted, in the text's own colour: the style's frame vanishes on a dark window, while
+        // the text's colour is chosen to read on whatever colour the author gave the window.
+        const QRect frame =
             painter.boundingRect(contentsRect(), flags, shown).adjusted(-1, 0, 1, 0) & rect();
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        painter.setClipping(false);
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(frame.adjusted(0, 0, -1, -1));
     }
 }
 

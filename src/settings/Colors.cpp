@@ -114,11 +114,6 @@ int GetColorBrightness(TColor color)
     return (77 * red + 151 * green + 28 * blue) >> 8;
 }
 
-TColor ContrastingRgbColor(TColor color)
-{
-    return GetColorBrightness(color) >= 128 ? clBlack : clWhite;
-}
-
 namespace {
 
 // Relative luminance of the sRGB colour in the value's low three bytes.
@@ -133,6 +128,13 @@ double relativeLuminance(TColor color)
 }
 
 } // namespace
+
+// By contrast, not brightness: brightness puts white on pure red (4.0:1) and on sky blue
+// #0FA2FF (2.75:1), where black reads at 5.3 and 7.6.
+TColor ContrastingRgbColor(TColor color)
+{
+    return ContrastRatio(clBlack, color) >= ContrastRatio(clWhite, color) ? clBlack : clWhite;
+}
 
 double ContrastRatio(TColor first, TColor second)
 {
