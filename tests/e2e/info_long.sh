@@ -46,8 +46,18 @@ within_screen() {
 wait_until "$E2E_DEADLINE" within_screen "$box" ||
     fail "waited for the box within 1366x768 and at least 600 px high; saw $WAIT_SAW"
 
-# Page Down until the text stops moving: its end is then in view.
+# The box as painted once it has settled (two captures alike), then Page Down until the text
+# stops moving: its end is then in view, and the box must have shown something else before.
 box_image() { xwd -id "$box" -silent | md5sum | cut -d' ' -f1; }
+settled() {
+    local first second
+    first=$(box_image)
+    second=$(box_image)
+    echo "$second"
+    [ "$first" = "$second" ]
+}
+wait_until "$E2E_DEADLINE" settled || fail "waited for the box to stop changing; saw $WAIT_SAW"
+start=$WAIT_SAW
 scrolled_to_end() {
     local before after
     before=$(box_image)
@@ -57,6 +67,7 @@ scrolled_to_end() {
     [ "$before" = "$after" ] && [ "$(box_image)" = "$after" ]
 }
 wait_until "$E2E_DEADLINE" scrolled_to_end || fail "waited for Page Down to reach the text's end; saw $WAIT_SAW"
+[ "$(box_image)" != "$start" ] || fail "Page Down did not move the text: the box shows what it showed at first"
 [ -z "${2:-}" ] || screenshot "$2"
 
 xdotool key Escape
