@@ -1,11 +1,12 @@
 // The editor on long texts: the demo file, the demo with an Info text of 1 MiB (one line, or
 // lines ended by LF or by CRLF), and the demo with a caption of 16 MiB. For each, the editor
 // opening on it (to its first painted frame), a key press at the end of the long field (the
-// caption on the demo) painted, and Assign with the launcher applying the save. Run offscreen;
-// the file is written beside this program, where the path rule looks for it.
+// caption on the demo) painted, one in its middle, and Assign with the launcher applying the
+// save. Run offscreen; the file is written beside this program, where the path rule looks for it.
 //   editor_bench [runs] [only this case]
-// Prints one line per file and run: name, open ms, first key ms, second key ms, assign ms; the
-// files take turns within each run.
+// Prints one line per file and run: name, open ms, first key ms, second key ms, middle key ms,
+// assign ms, then "cpu" and the processor time of the second key and of the middle key (what a
+// key costs even when other programs share the machine); the files take turns within each run.
 #include "editor/FolionixCustomSettingsForm.h"
 #include "launcher/FolionixMain.h"
 #include "settings/SettingsFile.h"
@@ -16,10 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -124,13 +128,34 @@ int main(int argc, char *argv[])
             field->repaint();
             // The first key may take the field's own copy of the text; the second is typing on.
             double typed[2];
+            std::clock_t cpu = 0;
             for (double &ms : typed) {
+                cpu = std::clock();
                 clock.restart();
                 press(field, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
                 QApplication::processEvents();
                 field->repaint();
                 ms = clock.nsecsElapsed() / 1e6;
             }
+            const double typedCpu = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
+
+            // In the middle of the text (not timed), one letter typed there and painted.
+            if (auto *memoField = qobject_cast<QPlainTextEdit *>(field)) {
+                QTextCursor cursor = memoField->textCursor();
+                cursor.setPosition(memoField->document()->characterCount() / 2);
+                memoField->setTextCursor(cursor);
+            } else if (auto *line = qobject_cast<QLineEdit *>(field)) {
+                line->setCursorPosition(line->text().size() / 2);
+            }
+            QApplication::processEvents();
+            field->repaint();
+            cpu = std::clock();
+            clock.restart();
+            press(field, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+            QApplication::processEvents();
+            field->repaint();
+            const double middle = clock.nsecsElapsed() / 1e6;
+            const double middleCpu = 1000.0 * double(std::clock() - cpu) / CLOCKS_PER_SEC;
 
             // As a click does it: the button takes the focus from the field, which is painted again
             // without its highlight, then the save, the launcher applying it, and its next frame.
@@ -143,7 +168,8 @@ int main(int argc, char *argv[])
             QApplication::processEvents();
             launcher.repaint();
             const double assigned = clock.nsecsElapsed() / 1e6;
-            std::printf("%s %.1f %.1f %.1f %.1f\n", c.name, opened, typed[0], typed[1], assigned);
+            std::printf("%s %.1f %.1f %.1f %.1f %.1f cpu %.1f %.1f\n", c.name, opened, typed[0],
+                        typed[1], middle, assigned, typedCpu, middleCpu);
             std::fflush(stdout);
         }
     }

@@ -879,6 +879,15 @@ void TestLauncher::infoShowsAuthorText_data()
                                       << "<b>One</b>\r\nTwo";
     QTest::newRow("no file") << false << ""
                              << "";
+    // Taller than the screen: shown whole, scrolling, rather than cut.
+    QStringList paragraphs;
+    for (int number = 1; number <= 40; ++number)
+        paragraphs << QStringLiteral("Paragraph %1. The keeper climbed the stairs at dusk and lit "
+                                     "the lamp; the fog came in from the sea and the bell rang on "
+                                     "the rocks until the morning came.")
+                          .arg(number);
+    const QString forty = paragraphs.join(QStringLiteral("\r\n\r\n"));
+    QTest::newRow("40 paragraphs") << true << forty << forty;
 }
 
 void TestLauncher::infoShowsAuthorText()

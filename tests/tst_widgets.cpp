@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,6 +157,11 @@ private Q_SLOTS:
     void boxesFitTheScreen_data();
     void boxesFitTheScreen();
     void boxesCutAtTheLastLineThatFits();
+    void infoTextScrolls_data();
+    void infoTextScrolls();
+    void shortInfoTextIsTheBox();
+    void scrollingBoxKeys_data();
+    void scrollingBoxKeys();
     void fontChooser_data();
     void fontChooser();
     void guardTurnsExceptionsIntoReports();
@@ -483,6 +490,162 @@ void TestWidgets::boxesCutAtTheLastLineThatFits()
         whole << shown;
     }
     QFAIL("a thousand lines were shown whole");
+}
+
+namespace {
+
+// An author's note of `count` paragraphs of about 200 characters, each starting with its number,
+// a blank line between them.
+QString paragraphs(int count)
+{
+    QStringList list;
+    for (int number = 1; number <= count; ++number) {
+        list << QStringLiteral("Paragraph %1. ").arg(number) +
+                    QStringLiteral("The keeper climbed the stairs at dusk and lit the lamp, "
+                                   "as every evening; the fog came in from the sea and the "
+                                   "bell rang on the rocks until the morning came. ");
+    }
+    return list.join(QStringLiteral("\n\n"));
+}
+
+// The scrolling area of a box, or null when the box shows its text as a plain message box does.
+QScrollArea *scrollArea(QMessageBox *box)
+{
+    return box->findChild<QScrollArea *>();
+}
+
+} // namespace
+
+void TestWidgets::infoTextScrolls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown"); // the whole text, or its beginning and "…"
+    QTest::addColumn<QString>("last");  // what the text shown ends in
+    const QString forty = paragraphs(40);
+    QTest::newRow("40 paragraphs") << forty << forty << forty.section(QStringLiteral("\n\n"), -1);
+    // 330 paragraphs are 64 000 characters; the box shows up to 65 536 of a text.
+    const QString most = paragraphs(330);
+    QTest::newRow("330 paragraphs") << most << most << most.section(QStringLiteral("\n\n"), -1);
+    const QString megabyte = paragraphs(5000);
+    QTest::newRow("5000 paragraphs")
+        << megabyte << megabyte.left(65536) + QChar(0x2026) << QString(QChar(0x2026));
+}
+
+// An Info text taller than the screen shows whole, nothing cut, in a box that stays on the
+// screen; scrolled to its end, the box shows the last paragraph. Of a text of megabytes it shows
+// its first 65 536 characters and "…".
+void TestWidgets::infoTextScrolls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(QString, last);
+    // Run on a screen of a given size, it must have that size, or the run tests nothing new.
+    const QString screen = qEnvironmentVariable("FOLIONIX_TEST_SCREEN");
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    if (!screen.isEmpty())
+        QCOMPARE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), screen);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    MessageBoxWatcher watcher;
+    QRect outer;
+    bool scrolls = false, labelWhole = false, endShown = false;
+    int lineSpacing = 0;
+    QString labelText;
+    watcher.whileOpen = [&](QMessageBox *box) {
+        QEvent layoutRequest(QEvent::LayoutRequest); // as QMessageBox sizes itself again
+        QCoreApplication::sendEvent(box, &layoutRequest);
+        outer = test::outerGeometry(box);
+        QScrollArea *area = scrollArea(box);
+        scrolls = area && area->verticalScrollBar()->maximum() > 0;
+        if (!scrolls)
+            return;
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QLabel *label = qobject_cast<QLabel *>(area->widget());
+        labelText = label ? label->text().remove(QChar(0x200B)) : QString();
+        lineSpacing = label ? label->fontMetrics().lineSpacing() : 0;
+        labelWhole = label && label->height() >= label->heightForWidth(label->width());
+        // The label's last pixel row lies within the area's visible part.
+        endShown = label && label->mapTo(area->viewport(), QPoint(0, label->height() - 1)).y() <
+                                area->viewport()->height();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    widgets::showScrollingInformation(text);
+    const qint64 took = clock.elapsed();
+    QCOMPARE(watcher.boxes.size(), 1);
+    QVERIFY2(available.contains(outer), qPrintable(QStringLiteral("frame %1 beyond the screen's %2")
+                                                       .arg(describe(outer), describe(available))));
+    QVERIFY2(scrolls, "a text taller than the screen does not scroll");
+    // As high as the screen, but a line above and below.
+    QVERIFY2(outer.height() >= available.height() - 4 * lineSpacing,
+             qPrintable(QStringLiteral("frame %1 far lower than the screen's %2")
+                            .arg(describe(outer), describe(available))));
+    COMPARE_TEXT(watcher.boxes.first().text, shown);
+    QVERIFY2(labelText.endsWith(last),
+             qPrintable(QStringLiteral("the text shown ends in: ") + labelText.right(80)));
+    QVERIFY2(labelWhole, "the label is smaller than its text");
+    QVERIFY2(endShown, "scrolled to its end, the box does not show the text's last line");
+    QVERIFY2(took < 5000,
+             qPrintable(QStringLiteral("the box took %1 ms to show, not under 5 s").arg(took)));
+}
+
+// A short Info text shows as every message box of the program does: no scrolling area, the
+// information icon, one OK that Enter and Esc press.
+void TestWidgets::shortInfoTextIsTheBox()
+{
+    MessageBoxWatcher watcher;
+    bool plain = false;
+    watcher.whileOpen = [&](QMessageBox *box) {
+        const QLabel *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        plain = !scrollArea(box) && label && label->parentWidget() == box;
+    };
+    const QString text = paragraphs(3);
+    widgets::showScrollingInformation(text);
+    QCOMPARE(watcher.boxes.size(), 1);
+    const auto &box = watcher.boxes.first();
+    QVERIFY2(plain, "a short text is shown in a scrolling area");
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, QStringLiteral("Information"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.format, Qt::PlainText);
+    QCOMPARE(box.buttonCount, 1);
+    QVERIFY(box.okIsDefaultAndEscape);
+}
+
+void TestWidgets::scrollingBoxKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+}
+
+// In a box that scrolls, the page keys scroll its text, and Enter and Esc still close it.
+void TestWidgets::scrollingBoxKeys()
+{
+    QFETCH(int, key);
+    MessageBoxWatcher watcher;
+    int before = -1, after = -1;
+    bool closed = false;
+    QString selectable;
+    watcher.whileOpen = [&](QMessageBox *box) {
+        QScrollArea *area = scrollArea(box);
+        QWidget *focus = box->focusWidget();
+        if (!area || !focus)
+            return;
+        before = area->verticalScrollBar()->value();
+        QTest::keyClick(focus, Qt::Key_PageDown);
+        after = area->verticalScrollBar()->value();
+        if (const auto *label = qobject_cast<QLabel *>(area->widget());
+            label && !(label->textInteractionFlags() & Qt::TextSelectableByMouse))
+            selectable = QStringLiteral("the text cannot be selected");
+        QTest::keyClick(box->focusWidget(), Qt::Key(key));
+        closed = !box->isVisible();
+    };
+    widgets::showScrollingInformation(paragraphs(100));
+    QCOMPARE(watcher.boxes.size(), 1);
+    QVERIFY2(before == 0 && after > 0,
+             qPrintable(QStringLiteral("Page Down scrolled from %1 to %2").arg(before).arg(after)));
+    QVERIFY2(selectable.isEmpty(), qPrintable(selectable));
+    QVERIFY2(closed, "the key left the box open");
 }
 
 void TestWidgets::fontChooser_data()

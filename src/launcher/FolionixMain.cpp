@@ -274,7 +274,7 @@ void TfFolionixMain::btnInfoClick()
 {
     const TSettingsFile ini(SettingsFilePath());
     // The author's text is shown as written; only the doubled "&" of captions becomes one.
-    widgets::showInformation(infoText(ini.ReadText(Key::InfoButtonText, QString())));
+    widgets::showScrollingInformation(infoText(ini.ReadText(Key::InfoButtonText, QString())));
 }
 
 void TfFolionixMain::mniOpenSettingsClick()

@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -76,15 +79,26 @@ qsizetype showableLength(QSize room, const QFontMetrics &metrics)
     return lines * (room.width() / qMax(1, narrowest) + 1);
 }
 
+// The most a scrolling box shows of a text, about a thousand lines: the box lays out all it shows
+// at once, several times while it is sized (some seconds for a megabyte).
+constexpr qsizetype ScrollableLength = 65536;
+
+// What a box does with a text taller than the screen.
+enum class Overflow {
+    Cut,    // shows as much of its beginning as fits, then "…": the program's own messages
+    Scroll, // shows it whole in a scrolling area as high as the screen (up to ScrollableLength
+            // characters, then "…"): the author's Info text
+};
+
 // Every box of the program: its text plain and wrapped, modal to the whole program, and centred
 // on the screen by its outer frame, as the program's windows are, rather than over the window Qt
-// picks as its parent. A text too long for the screen shows as much of its beginning as fits,
-// then "…", so that the box and its buttons stay on the screen.
+// picks as its parent. A text too long for the screen is cut or scrolls, so that the box and its
+// buttons stay on the screen.
 class CentredMessageBox : public QMessageBox {
 public:
     CentredMessageBox(Icon icon, const QString &title, const QString &text,
-                      StandardButtons buttons = QMessageBox::Ok)
-        : QMessageBox(icon, title, QString(), buttons), m_text(text),
+                      StandardButtons buttons = QMessageBox::Ok, Overflow overflow = Overflow::Cut)
+        : QMessageBox(icon, title, QString(), buttons), m_text(text), m_overflow(overflow),
           m_outer(new OuterGeometry(this))
     {
         setTextFormat(Qt::PlainText);
@@ -104,18 +118,28 @@ protected:
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
         const auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         const qsizetype showable =
-            showableLength(screen->availableGeometry().size(), label->fontMetrics());
+            m_overflow == Overflow::Scroll
+                ? ScrollableLength
+                : showableLength(screen->availableGeometry().size(), label->fontMetrics());
         const QString text = m_text.left(showable);
         setText(breakableText(files::cutWithEllipsis(m_text, showable)));
         QMessageBox::showEvent(event); // the box has its size for that text from here on
         m_room = roomOnScreen();
-        if (!showsWithin())
-            showBeginningWithin(text);
+        if (!showsWithin()) {
+            if (m_overflow == Overflow::Scroll)
+                scrollWithin();
+            else
+                showBeginningWithin(text);
+        }
         m_outer->centreOnScreen();
     }
 
     bool event(QEvent *event) override
     {
+        // Once it scrolls, the box keeps the size it was given: QMessageBox would size it anew
+        // for the whole text on every layout request.
+        if (m_scroll && event->type() == QEvent::LayoutRequest)
+            return QDialog::event(event);
         const bool handled = QMessageBox::event(event);
         // QMessageBox sizes itself anew on every layout request, perhaps as wide as the screen.
         if (event->type() == QEvent::LayoutRequest && isVisible() && m_room.isValid())
@@ -171,14 +195,51 @@ private:
         showBeginning(fits);
     }
 
+    // The text moves into a scrolling area in the label's place, and the box takes the height
+    // of the screen but a line above and below (so that it still reads as a box over the
+    // desktop), and the room a scroll bar needs beside the text. The area has the focus, so that
+    // the arrow and page keys scroll; Enter and Esc still reach the box's button.
+    void scrollWithin()
+    {
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const int index = grid ? grid->indexOf(label) : -1;
+        if (index < 0)
+            return; // a QMessageBox laid out otherwise: it stays as high as its text
+        int row = 0, column = 0, rows = 1, columns = 1;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        const Qt::Alignment alignment = grid->itemAt(index)->alignment();
+        delete grid->takeAt(index);
+        m_scroll = new QScrollArea(this);
+        m_scroll->setObjectName(QStringLiteral("folionix_msgbox_scroll"));
+        m_scroll->setFrameShape(QFrame::NoFrame);
+        m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_scroll->setWidgetResizable(true);
+        m_scroll->setWidget(label); // the label keeps its text, its font and its selection
+        // The text stands on the box's own background, as in a box that needs no scrolling.
+        m_scroll->viewport()->setAutoFillBackground(false);
+        label->setAutoFillBackground(false);
+        label->setWordWrap(true);
+        grid->addWidget(m_scroll, row, column, rows, columns, alignment);
+        const int scrollBar = m_scroll->verticalScrollBar()->sizeHint().width();
+        const int margin = fontMetrics().lineSpacing();
+        setFixedSize(qMin(width() + scrollBar, m_room.width()), m_room.height() - 2 * margin);
+        m_scroll->show(); // a hidden widget would not take the focus
+        m_scroll->setFocus();
+    }
+
     QString m_text;
-    QSize m_room; // for the box without its frame, once it is shown
+    Overflow m_overflow;
+    QSize m_room;                    // for the box without its frame, once it is shown
+    QScrollArea *m_scroll = nullptr; // once the text scrolls
     OuterGeometry *m_outer;
 };
 
-void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
+void showBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+             Overflow overflow = Overflow::Cut)
 {
-    CentredMessageBox box(icon, title, text);
+    CentredMessageBox box(icon, title, text, QMessageBox::Ok, overflow);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
@@ -201,6 +262,12 @@ bool ask(const QString &text, const QString &yes, const QString &no)
 void showInformation(const QString &text)
 {
     showBox(QMessageBox::Information, QCoreApplication::translate("folionix", "Information"), text);
+}
+
+void showScrollingInformation(const QString &text)
+{
+    showBox(QMessageBox::Information, QCoreApplication::translate("folionix", "Information"), text,
+            Overflow::Scroll);
 }
 
 QString withFullStop(const QString &message)

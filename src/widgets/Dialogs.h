@@ -11,6 +11,9 @@ namespace folionix::widgets {
 // The program's one message box: caption "Information", information icon, the text as plain
 // text, one OK that Enter and Esc both close. Modal; returns when closed.
 void showInformation(const QString &text);
+// The same box for a text the reader reads whole: one taller than the screen scrolls inside a box
+// as high as the screen instead of being cut.
+void showScrollingInformation(const QString &text);
 
 // A question with two answers, the second the safe one that Enter and Esc choose; true for the
 // first.
