@@ -94,8 +94,8 @@ void addParagraph(QStringList &lines, const QString &lead, const QString &text,
 // for Linux, whatever their letter case. Where neither is there yet (a folder still being put
 // together), both by the names they will have.
 struct Programs {
-    QString windows;
-    QString linux_;
+    QString forWindows;
+    QString forLinux;
 };
 
 Programs programsBeside(const QString &settingsPath)
@@ -108,11 +108,11 @@ Programs programsBeside(const QString &settingsPath)
         QDir(settings.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (name.compare(exe, Qt::CaseInsensitive) == 0)
-            found.windows = name;
+            found.forWindows = name;
         if (name.compare(base, Qt::CaseInsensitive) == 0)
-            found.linux_ = name;
+            found.forLinux = name;
     }
-    if (found.windows.isEmpty() && found.linux_.isEmpty())
+    if (found.forWindows.isEmpty() && found.forLinux.isEmpty())
         return {exe, base};
     return found;
 }
@@ -159,13 +159,14 @@ QString ReadMeText(const TSettingsFile &ini)
             QCoreApplication::translate("ReadMe", "In the extracted folder \u201c%1\u201d, start"),
             {folder});
     }
-    if (!programs.windows.isEmpty()) {
+    if (!programs.forWindows.isEmpty()) {
         addParagraph(lines, QStringLiteral("   - "),
-                     QCoreApplication::translate("ReadMe", "on Windows: %1"), {programs.windows});
+                     QCoreApplication::translate("ReadMe", "on Windows: %1"),
+                     {programs.forWindows});
     }
-    if (!programs.linux_.isEmpty()) {
+    if (!programs.forLinux.isEmpty()) {
         addParagraph(lines, QStringLiteral("   - "),
-                     QCoreApplication::translate("ReadMe", "on Linux: %1"), {programs.linux_});
+                     QCoreApplication::translate("ReadMe", "on Linux: %1"), {programs.forLinux});
     }
     lines << QString();
     addParagraph(lines, QStringLiteral("3. "),
