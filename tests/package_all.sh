@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The zip for every reader (scripts/package all): one folder holding both programs (the Linux one
 # stored executable), one settings file, the demo documents and help, the reader's page and
-# "READ ME FIRST.txt", each program as its own package ships it, and licences/ holding every
+# "READ ME FIRST.txt" written for this book and folder, what the README offers Linux readers
+# (install-menu-entry, folionix-caption, folionix.png), each program and file as its own package
+# ships it, and licences/ holding every
 # notice of the Linux package and of the Windows zip, the same file where both have it, with a
 # README.txt that lists the notices of both.
 #   package_all.sh <the all zip> <the Linux .tar.gz> <the Windows zip>
@@ -32,32 +34,56 @@ KeepersDaughter.pdf
 LastLight.txt
 READ ME FIRST.txt
 folionix
+folionix-caption
 folionix.INI
 folionix.exe
 folionix.html
+folionix.png
+install-menu-entry
 licences"
 entries=$(unzip -Z1 "$all" | sed -n "s|^$folder/\([^/][^/]*\).*|\1|p" | sort -u)
 [ "$entries" = "$(sort <<<"$expected")" ] ||
     fail "the folder should hold exactly: $(echo "$expected" | tr '\n' '|'); it holds: $(echo "$entries" | tr '\n' '|')"
-mode=$(unzip -Z "$all" "$folder/folionix" | awk 'NR == 1 { print $1 }')
-[ "$mode" = "-rwxr-xr-x" ] || fail "folionix is stored as $mode, not -rwxr-xr-x: a Linux reader could not start it"
+for program in folionix folionix-caption install-menu-entry; do
+    mode=$(unzip -Z "$all" "$folder/$program" | awk 'NR == 1 { print $1 }')
+    [ "$mode" = "-rwxr-xr-x" ] || fail "$program is stored as $mode, not -rwxr-xr-x: a Linux reader could not start it"
+done
 
 mkdir "$work/all" "$work/linux" "$work/windows"
 unzip -q "$all" -d "$work/all" || { echo "FAIL: unzip cannot unpack $all"; exit 1; }
 tar -xzf "$linux" -C "$work/linux" || { echo "FAIL: cannot unpack $linux"; exit 1; }
 unzip -q "$windows" -d "$work/windows" || { echo "FAIL: unzip cannot unpack $windows"; exit 1; }
 one=$work/all/$folder linux_folder=$(echo "$work"/linux/*) windows_folder=$(echo "$work"/windows/*)
-[ -x "$one/folionix" ] || fail "folionix is not executable once unpacked by unzip"
+for program in folionix folionix-caption install-menu-entry; do
+    [ -x "$one/$program" ] || fail "$program is not executable once unpacked by unzip"
+done
 
 # Each program and file as its own package ships it (folionix.exe signed there, if at all).
-cmp -s "$one/folionix" "$linux_folder/folionix" || fail "folionix is not the program of $(basename "$linux")"
+for file in folionix folionix-caption install-menu-entry folionix.png; do
+    cmp -s "$one/$file" "$linux_folder/$file" || fail "$file is not the one in $(basename "$linux")"
+done
 for file in folionix.exe folionix.INI KeepersDaughter.pdf FogBell.rtf LastLight.txt FolionixHelp.rtf; do
     cmp -s "$one/$file" "$windows_folder/$file" || fail "$file is not the one in $(basename "$windows")"
 done
 [ -s "$one/folionix.html" ] || fail "folionix.html, the reader's page, is empty"
-for words in 'Extract' 'folionix.exe' 'Linux' 'folionix.html'; do
-    grep -qF "$words" "$one/READ ME FIRST.txt" || fail "READ ME FIRST.txt does not say '$words': $(cat "$one/READ ME FIRST.txt")"
+# READ ME FIRST.txt, in the language of whoever packed it: the book by its caption first, the
+# folder by its name, both programs and the page, for Notepad (a byte-order mark, CR LF
+# throughout), and the program's mark last, so that the author's next save renews it.
+readme="$one/READ ME FIRST.txt"
+caption=$(sed -n 's/^FormCaption=//p' "$one/folionix.INI" | tr -d '\r')
+head -c 3 "$readme" | cmp -s - <(printf '\357\273\277') || fail "READ ME FIRST.txt does not start with a UTF-8 byte-order mark"
+first=$(head -n 1 "$readme" | sed 's/^\xEF\xBB\xBF//')
+[ "${first#"$caption"}" != "$first" ] || fail "READ ME FIRST.txt does not start with the book's caption '$caption': $first"
+[ "$(grep -c $'[^\r]$' "$readme")" -eq 0 ] && [ "$(grep -c '' "$readme")" -gt 10 ] ||
+    fail "READ ME FIRST.txt has lines without CR LF: $(grep -n $'[^\r]$' "$readme" | head -n 3)"
+for words in "$folder" 'Windows' 'Linux' 'folionix.html'; do
+    grep -qF -- "$words" "$readme" || fail "READ ME FIRST.txt does not say '$words': $(cat "$readme")"
 done
+for program in folionix.exe folionix; do
+    grep -q ": $program"$'\r$' "$readme" || fail "READ ME FIRST.txt does not name $program on a line of its own: $(cat "$readme")"
+done
+tail -n 1 "$readme" | grep -qE $'^folionix-readme sha256=[0-9a-f]{64}\r$' ||
+    fail "READ ME FIRST.txt does not end with the mark of the program: $(tail -n 1 "$readme")"
 
 # licences/: the union of both packages' notices.
 for single in "$linux_folder" "$windows_folder"; do

@@ -1,5 +1,6 @@
 #include "editor/FolionixCustomSettingsForm.h"
 #include "page/ReaderPage.h"
+#include "page/ReadMe.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "settings/SettingsKeys.h"
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void failingApplyKeepsEditorOpen();
     void readerPageFollowsEverySave();
     void readerPageThatCannotBeWritten();
+    void readMeFollowsEverySave();
+    void readMeThatCannotBeWritten();
     void previewTouchesOnlyWhatItShould();
     void cancelledDialogsChangeNothing();
     void realColourDialogIsWired();
@@ -994,6 +997,74 @@ void TestEditor::readerPageThatCannotBeWritten()
                              .arg(QDir::toNativeSeparators(page))});
     QCOMPARE(m_boxes->boxes.first().icon, QMessageBox::Critical);
     QCOMPARE(test::readFile(page), old);
+}
+
+// Each save writes READ ME FIRST.txt beside the settings too, for the caption just saved; the
+// author's own file of that name is kept and named once.
+void TestEditor::readMeFollowsEverySave()
+{
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    const QString readMe = ReadMePathFor(SettingsFilePath());
+    QStringList toldAboutPages;
+    auto saveCaption = [&](const QString &caption) {
+        openEditor()->setToldAboutPages(&toldAboutPages);
+        control<QLineEdit>("edtFormCaption")->setText(caption);
+        assign();
+        QVERIFY(!m_editor->isVisible());
+    };
+
+    saveCaption(QString::fromUtf8("Möwen über Föhr"));
+    const QByteArray first = test::readFile(readMe);
+    QVERIFY2(first.startsWith("\xEF\xBB\xBF"
+                              "M\xC3\xB6wen \xC3\xBC"
+                              "ber F\xC3\xB6hr: read me first\r\n"),
+             first.constData());
+    QVERIFY(IsOwnReadMe(first));
+    saveCaption(QStringLiteral("Second"));
+    QVERIFY(test::readFile(readMe).startsWith("\xEF\xBB\xBFSecond: read me first\r\n"));
+    QVERIFY(m_boxes->texts().isEmpty());
+
+    const QByteArray authors = "Start the program and enjoy the tales.\r\n";
+    QVERIFY(test::writeFile(readMe, authors));
+    saveCaption(QStringLiteral("Third"));
+    saveCaption(QStringLiteral("Fourth"));
+    QCOMPARE(test::readFile(readMe), authors);
+    QCOMPARE(
+        m_boxes->texts(),
+        QStringList{QStringLiteral("The settings are saved. Beside them, %1 was not written by "
+                                   "this program (or was changed since), so it is left as it "
+                                   "is. Rename or remove it, and the next save writes there "
+                                   "the note that tells readers what to do first.")
+                        .arg(QDir::toNativeSeparators(readMe))});
+    QCOMPARE(m_applied, 4);
+}
+
+// A read-me that cannot be written is named after the save, which stands.
+void TestEditor::readMeThatCannotBeWritten()
+{
+    writeSettingsFile(test::testData(QStringLiteral("example.ini")));
+    const QString readMe = ReadMePathFor(SettingsFilePath());
+    const QByteArray old = ReadMeBytes(TSettingsFile(SettingsFilePath()));
+    QVERIFY(test::writeFile(readMe, old));
+    QVERIFY(QFile::setPermissions(readMe, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    auto remove = qScopeGuard([&] {
+        QFile::setPermissions(readMe, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(readMe);
+    });
+    openEditor();
+    control<QLineEdit>("edtFormCaption")->setText(QStringLiteral("Saved"));
+    assign();
+    QVERIFY(!m_editor->isVisible());
+    QCOMPARE(TSettingsFile(SettingsFilePath())
+                 .ReadText(SettingsSection, QStringLiteral("FormCaption"), {}),
+             QStringLiteral("Saved"));
+    QCOMPARE(m_boxes->texts(),
+             QStringList{QStringLiteral("The settings are saved, but the note that tells readers "
+                                        "what to do first is not:\n\nUnable to write to %1\n\nThe "
+                                        "file is read-only.")
+                             .arg(QDir::toNativeSeparators(readMe))});
+    QCOMPARE(m_boxes->boxes.first().icon, QMessageBox::Critical);
+    QCOMPARE(test::readFile(readMe), old);
 }
 
 void TestEditor::previewTouchesOnlyWhatItShould()

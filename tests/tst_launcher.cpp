@@ -142,6 +142,7 @@ void TestLauncher::init()
 {
     test::removeSettingsFile();
     QFile::remove(ReaderPagePathFor(SettingsFilePath()));
+    QFile::remove(ReadMePathFor(SettingsFilePath()));
     m_boxes = std::make_unique<MessageBoxWatcher>();
     m_opened.clear();
     platform::setOpenHandler([this](const QString &target) { m_opened << target; });
@@ -153,7 +154,9 @@ void TestLauncher::cleanup()
     m_boxes.reset();
     platform::setOpenHandler({});
     test::removeSettingsFile();
-    QFile::remove(ReaderPagePathFor(SettingsFilePath())); // an editor's save writes it
+    // An editor's save writes these.
+    QFile::remove(ReaderPagePathFor(SettingsFilePath()));
+    QFile::remove(ReadMePathFor(SettingsFilePath()));
 }
 
 TfFolionixMain *TestLauncher::showLauncher()

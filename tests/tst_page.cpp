@@ -1,4 +1,5 @@
 #include "page/ReaderPage.h"
+#include "page/ReadMe.h"
 #include "settings/Colors.h"
 #include "settings/SettingsFile.h"
 #include "support/FileSupport.h"
@@ -8,8 +9,10 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace folionix;
 
@@ -78,6 +81,47 @@ TColor ruleColor(const QString &page, const QString &selector, const QString &pr
     return TColor(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
 }
 
+// A book's folder as an author names it, holding a settings file with the caption and the
+// programs a row names.
+class BookFolder {
+public:
+    BookFolder(const QString &folder, const QString &caption, const QStringList &programs = {},
+               const QString &settingsName = QStringLiteral("folionix.INI"))
+        : m_folder(m_dir.filePath(folder)), m_settings(m_folder + u'/' + settingsName)
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir().mkpath(m_folder));
+        TSettingsFile(m_settings)
+            .WriteTexts(QStringLiteral("UserFormSettings"),
+                        {{QStringLiteral("FormCaption"), caption}});
+        for (const QString &program : programs)
+            QVERIFY(test::touch(m_folder + u'/' + program));
+    }
+    QString settings() const { return m_settings; }
+    QString readMe() const { return m_folder + QStringLiteral("/READ ME FIRST.txt"); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_folder;
+    QString m_settings;
+};
+
+// The program's translation for a language, from the build, installed until the guard ends.
+struct Language {
+    explicit Language(const QString &language)
+    {
+        if (language == QLatin1String("en"))
+            return;
+#ifdef FOLIONIX_QM_DIR
+        installed = translator.load(QStringLiteral(FOLIONIX_QM_DIR "/folionix_") + language +
+                                    QStringLiteral(".qm")) &&
+                    QCoreApplication::installTranslator(&translator);
+#endif
+    }
+    QTranslator translator;
+    bool installed = true;
+};
+
 } // namespace
 
 // The page for readers without the program: what it shows, where its links lead, and that only
@@ -101,6 +145,13 @@ private Q_SLOTS:
     void onlyOwnPageIsReplaced_data();
     void onlyOwnPageIsReplaced();
     void failureNamesThePage();
+    void readMePathBesideTheSettings();
+    void readMeTellsWhatToDoFirst_data();
+    void readMeTellsWhatToDoFirst();
+    void readMeLinesFitNotepad_data();
+    void readMeLinesFitNotepad();
+    void onlyOwnReadMeIsReplaced_data();
+    void onlyOwnReadMeIsReplaced();
 };
 
 void TestReaderPage::pathBesideTheSettings_data()
@@ -591,6 +642,201 @@ void TestReaderPage::failureNamesThePage()
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
     left.sort();
     QCOMPARE(left, (QStringList{"folionix.INI", "folionix.html"}));
+}
+
+void TestReaderPage::readMePathBesideTheSettings()
+{
+    QCOMPARE(ReadMePathFor(QStringLiteral("/books/Tales.INI")),
+             QStringLiteral("/books/READ ME FIRST.txt"));
+    QCOMPARE(ReadMePathFor(QStringLiteral("/books/folionix")),
+             QStringLiteral("/books/READ ME FIRST.txt"));
+    QCOMPARE(ReadMePathFor(QString()), QString());
+}
+
+void TestReaderPage::readMeTellsWhatToDoFirst_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("settingsName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("programs"); // files beside the settings
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("English, both programs")
+        << "en"
+        << "Tales of the Sea"
+        << "folionix.INI" << QString::fromUtf8("Möwen über Föhr")
+        << QStringList{"folionix.exe", "folionix"}
+        << QStringList{
+               QString::fromUtf8("Möwen über Föhr: read me first"),
+               "",
+               "1. Extract the whole zip first (on Windows: right-click it,",
+               QString::fromUtf8(
+                   "   “Extract All…”). Do not start the program from inside the zip viewer:"),
+               "   started from there, it finds neither its settings nor the documents.",
+               "",
+               QString::fromUtf8("2. In the extracted folder “Tales of the Sea”, start"),
+               "   - on Windows: folionix.exe",
+               "   - on Linux: folionix",
+               "",
+               "3. On a Mac, a tablet or a phone, open folionix.html in a web browser."};
+    QTest::newRow("German, the Windows program alone, in another letter case")
+        << "de"
+        << "Tales of the Sea"
+        << "folionix.INI" << QString::fromUtf8("Möwen über Föhr") << QStringList{"Folionix.EXE"}
+        << QStringList{
+               QString::fromUtf8("Möwen über Föhr: Bitte zuerst lesen"),
+               "",
+               "1. Entpacken Sie zuerst die ganze ZIP-Datei (unter Windows: Rechtsklick",
+               QString::fromUtf8(
+                   "   darauf, „Alle extrahieren…“). Starten Sie das Programm nicht aus der"),
+               "   ZIP-Ansicht heraus: Von dort gestartet, findet es weder seine",
+               "   Einstellungen noch die Dokumente.",
+               "",
+               QString::fromUtf8("2. Starten Sie im entpackten Ordner „Tales of the Sea“"),
+               "   - unter Windows: Folionix.EXE",
+               "",
+               QString::fromUtf8("3. Auf einem Mac, einem Tablet oder einem Smartphone öffnen Sie"),
+               "   folionix.html in einem Webbrowser."};
+    // A renamed program reads its own settings and writes its own page; before either program
+    // lies there, both are named as they will be. A folder name longer than what is left of its
+    // line moves to the next line whole.
+    QTest::newRow("renamed, no program yet, a long folder name")
+        << "en"
+        << "The Complete Tales of the Sea, with the Letters, in Two Volumes"
+        << "Tales.INI"
+        << "Tales" << QStringList{}
+        << QStringList{
+               "Tales: read me first",
+               "",
+               "1. Extract the whole zip first (on Windows: right-click it,",
+               QString::fromUtf8(
+                   "   “Extract All…”). Do not start the program from inside the zip viewer:"),
+               "   started from there, it finds neither its settings nor the documents.",
+               "",
+               "2. In the extracted folder",
+               QString::fromUtf8(
+                   "   “The Complete Tales of the Sea, with the Letters, in Two Volumes”,"),
+               "   start",
+               "   - on Windows: Tales.exe",
+               "   - on Linux: Tales",
+               "",
+               "3. On a Mac, a tablet or a phone, open Tales.html in a web browser."};
+}
+
+// What a reader does first, in the author's language, for the book and the folder as they are.
+void TestReaderPage::readMeTellsWhatToDoFirst()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, folder);
+    QFETCH(QString, settingsName);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, programs);
+    QFETCH(QStringList, lines);
+    const Language speaking(language);
+    if (!speaking.installed)
+        QSKIP("the build has no translations (lrelease was not found)");
+    const BookFolder book(folder, caption, programs, settingsName);
+    const TSettingsFile ini(book.settings());
+    QCOMPARE(ReadMeText(ini).split(u'\n'), lines + QStringList{QString()});
+
+    // For Notepad: a byte-order mark, CR LF throughout, then the mark.
+    const QByteArray bytes = ReadMeBytes(ini);
+    const QByteArray text =
+        (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n")).toUtf8();
+    QVERIFY2(bytes.startsWith("\xEF\xBB\xBF" + text), bytes.constData());
+    static const QRegularExpression mark(
+        QStringLiteral("^folionix-readme sha256=[0-9a-f]{64}\r\n$"));
+    QVERIFY2(mark.match(QString::fromLatin1(bytes.mid(3 + text.size()))).hasMatch(),
+             bytes.constData());
+    QVERIFY(IsOwnReadMe(bytes));
+}
+
+void TestReaderPage::readMeLinesFitNotepad_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("firstLines");
+    // ": read me first" is 15 characters.
+    QTest::newRow("72 characters: one line")
+        << QString(57, u'x') << QStringList{QString(57, u'x') + ": read me first", ""};
+    QTest::newRow("73: the last word on the next")
+        << QString(58, u'x') << QStringList{QString(58, u'x') + ": read me", "first", ""};
+    QTest::newRow("a caption longer than a line stands alone")
+        << QString(80, u'x') << QStringList{QString(80, u'x') + ':', "read me first", ""};
+}
+
+// Notepad wraps nothing: lines break at blanks before the 73rd character.
+void TestReaderPage::readMeLinesFitNotepad()
+{
+    QFETCH(QString, caption);
+    QFETCH(QStringList, firstLines);
+    const BookFolder book(QStringLiteral("Tales"), caption);
+    const QStringList lines = ReadMeText(TSettingsFile(book.settings())).split(u'\n');
+    QCOMPARE(lines.mid(0, firstLines.size()), firstLines);
+}
+
+void TestReaderPage::onlyOwnReadMeIsReplaced_data()
+{
+    QTest::addColumn<QString>("before"); // what lies at the read-me's name
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("nothing") << "none" << true;
+    QTest::newRow("one it wrote for another caption") << "own" << true;
+    QTest::newRow("that one copied with LF line ends and no byte-order mark") << "own lf" << true;
+    QTest::newRow("that one changed by hand") << "own edited" << false;
+    QTest::newRow("the author's own") << "foreign" << false;
+    QTest::newRow("a link to one it wrote, elsewhere") << "link to own" << false;
+    QTest::newRow("a link leading out of the folder to nothing") << "dangling link" << false;
+}
+
+// Only a read-me the program wrote is replaced; the author's own, and any link of its name, is
+// left as it is and reported.
+void TestReaderPage::onlyOwnReadMeIsReplaced()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, replaced);
+    const BookFolder book(QStringLiteral("Tales of the Sea"), QStringLiteral("Tales"));
+    QByteArray old;
+    if (before.startsWith(QLatin1String("own")) || before == QLatin1String("link to own")) {
+        const BookFolder other(QStringLiteral("Older"), QStringLiteral("Older tales"));
+        old = ReadMeBytes(TSettingsFile(other.settings()));
+        QVERIFY(IsOwnReadMe(old));
+        if (before == QLatin1String("own lf"))
+            old = old.mid(3).replace("\r\n", "\n");
+        if (before == QLatin1String("own edited"))
+            old.replace("Older tales", "Elder tales");
+    } else if (before == QLatin1String("foreign")) {
+        old = "Start folionix.exe, and enjoy the tales.\r\n";
+    }
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(before == QLatin1String("dangling link")
+                                                  ? QStringLiteral(".ssh/authorized_keys")
+                                                  : QStringLiteral("READ ME FIRST.txt"));
+    if (before.contains(QLatin1String("link"))) {
+        if (before == QLatin1String("link to own"))
+            QVERIFY(writeFile(target, old));
+        QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+        if (!QFile::link(target, book.readMe()) || !QFileInfo(book.readMe()).isSymLink())
+            QSKIP("this system makes no symbolic links");
+    } else if (before != QLatin1String("none")) {
+        QVERIFY(writeFile(book.readMe(), old));
+    }
+
+    const TSettingsFile ini(book.settings());
+    QCOMPARE(WriteReadMe(ini), replaced ? ReaderPageResult::Written : ReaderPageResult::NotOurs);
+    if (before.contains(QLatin1String("link"))) {
+        QCOMPARE(QFileInfo(book.readMe()).symLinkTarget(), target);
+        QCOMPARE(QFileInfo::exists(target), before == QLatin1String("link to own"));
+        QCOMPARE(readFile(target), old);
+        return;
+    }
+    const QByteArray now = readFile(book.readMe());
+    if (replaced) {
+        QCOMPARE(now, ReadMeBytes(ini));
+        QVERIFY2(now.startsWith("\xEF\xBB\xBFTales: read me first\r\n"), now.constData());
+    } else {
+        QCOMPARE(now, old);
+        QVERIFY(!IsOwnReadMe(now));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestReaderPage)

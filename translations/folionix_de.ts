@@ -99,6 +99,37 @@
     </message>
 </context>
 <context>
+    <name>ReadMe</name>
+    <message>
+        <source>%1: read me first</source>
+        <translation>%1: Bitte zuerst lesen</translation>
+    </message>
+    <message>
+        <source>Extract the whole zip first (on Windows: right-click it, “Extract All…”). Do not start the program from inside the zip viewer: started from there, it finds neither its settings nor the documents.</source>
+        <translation>Entpacken Sie zuerst die ganze ZIP-Datei (unter Windows: Rechtsklick darauf, „Alle extrahieren…“). Starten Sie das Programm nicht aus der ZIP-Ansicht heraus: Von dort gestartet, findet es weder seine Einstellungen noch die Dokumente.</translation>
+    </message>
+    <message>
+        <source>In the extracted folder, start</source>
+        <translation>Starten Sie im entpackten Ordner</translation>
+    </message>
+    <message>
+        <source>In the extracted folder “%1”, start</source>
+        <translation>Starten Sie im entpackten Ordner „%1“</translation>
+    </message>
+    <message>
+        <source>on Windows: %1</source>
+        <translation>unter Windows: %1</translation>
+    </message>
+    <message>
+        <source>on Linux: %1</source>
+        <translation>unter Linux: %1</translation>
+    </message>
+    <message>
+        <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
+        <translation>Auf einem Mac, einem Tablet oder einem Smartphone öffnen Sie %1 in einem Webbrowser.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -482,6 +513,18 @@ Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ be
         <translation>Die Einstellungen sind gespeichert, die Seite für Leser ohne das Programm aber nicht:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the note that tells readers what to do first is not:
+
+%1</source>
+        <translation>Die Einstellungen sind gespeichert, der Hinweis, was Leser zuerst tun sollen, aber nicht:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is. Rename or remove it, and the next save writes there the note that tells readers what to do first.</source>
+        <translation>Die Einstellungen sind gespeichert. Daneben wurde %1 nicht von diesem Programm geschrieben (oder seither geändert); die Datei bleibt, wie sie ist. Benennen Sie sie um oder entfernen Sie sie, dann schreibt das nächste Speichern dort den Hinweis, was Leser zuerst tun sollen.</translation>
     </message>
     <message>
         <source>Saves the settings in %1</source>

@@ -99,6 +99,37 @@
     </message>
 </context>
 <context>
+    <name>ReadMe</name>
+    <message>
+        <source>%1: read me first</source>
+        <translation>%1: léame primero</translation>
+    </message>
+    <message>
+        <source>Extract the whole zip first (on Windows: right-click it, “Extract All…”). Do not start the program from inside the zip viewer: started from there, it finds neither its settings nor the documents.</source>
+        <translation>Primero extraiga todo el archivo zip (en Windows: clic derecho sobre él, «Extraer todo…»). No inicie el programa desde el visor del zip: iniciado desde allí, no encuentra ni sus ajustes ni los documentos.</translation>
+    </message>
+    <message>
+        <source>In the extracted folder, start</source>
+        <translation>En la carpeta extraída, inicie</translation>
+    </message>
+    <message>
+        <source>In the extracted folder “%1”, start</source>
+        <translation>En la carpeta extraída «%1», inicie</translation>
+    </message>
+    <message>
+        <source>on Windows: %1</source>
+        <translation>en Windows: %1</translation>
+    </message>
+    <message>
+        <source>on Linux: %1</source>
+        <translation>en Linux: %1</translation>
+    </message>
+    <message>
+        <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
+        <translation>En un Mac, una tableta o un teléfono, abra %1 en un navegador web.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -482,6 +513,18 @@ El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva c
         <translation>Los ajustes están guardados, pero la página para lectores sin el programa no:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the note that tells readers what to do first is not:
+
+%1</source>
+        <translation>Los ajustes están guardados, pero la nota que indica a los lectores qué hacer primero no:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is. Rename or remove it, and the next save writes there the note that tells readers what to do first.</source>
+        <translation>Los ajustes están guardados. Junto a ellos, %1 no lo escribió este programa (o se modificó después), así que se deja como está. Cámbiele el nombre o elimínelo, y el próximo guardado escribirá allí la nota que indica a los lectores qué hacer primero.</translation>
     </message>
     <message>
         <source>Saves the settings in %1</source>

@@ -99,6 +99,37 @@
     </message>
 </context>
 <context>
+    <name>ReadMe</name>
+    <message>
+        <source>%1: read me first</source>
+        <translation>%1&#xa0;: à lire en premier</translation>
+    </message>
+    <message>
+        <source>Extract the whole zip first (on Windows: right-click it, “Extract All…”). Do not start the program from inside the zip viewer: started from there, it finds neither its settings nor the documents.</source>
+        <translation>Extrayez d’abord tout le fichier zip (sous Windows&#xa0;: clic droit dessus, «&#xa0;Extraire tout…&#xa0;»). Ne lancez pas le programme depuis l’aperçu du zip&#xa0;: lancé de là, il ne trouve ni ses réglages ni les documents.</translation>
+    </message>
+    <message>
+        <source>In the extracted folder, start</source>
+        <translation>Dans le dossier extrait, lancez</translation>
+    </message>
+    <message>
+        <source>In the extracted folder “%1”, start</source>
+        <translation>Dans le dossier extrait «&#xa0;%1&#xa0;», lancez</translation>
+    </message>
+    <message>
+        <source>on Windows: %1</source>
+        <translation>sous Windows&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>on Linux: %1</source>
+        <translation>sous Linux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
+        <translation>Sur un Mac, une tablette ou un téléphone, ouvrez %1 dans un navigateur web.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -482,6 +513,18 @@ L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fer
         <translation>Les réglages sont enregistrés, mais pas la page pour les lecteurs sans le programme :
 
 %1</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the note that tells readers what to do first is not:
+
+%1</source>
+        <translation>Les réglages sont enregistrés, mais pas la note qui dit aux lecteurs quoi faire en premier&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is. Rename or remove it, and the next save writes there the note that tells readers what to do first.</source>
+        <translation>Les réglages sont enregistrés. À côté, %1 n’a pas été écrit par ce programme (ou a été modifié depuis)&#xa0;; il reste tel quel. Renommez-le ou supprimez-le, et le prochain enregistrement y écrira la note qui dit aux lecteurs quoi faire en premier.</translation>
     </message>
     <message>
         <source>Saves the settings in %1</source>

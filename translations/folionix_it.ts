@@ -99,6 +99,37 @@
     </message>
 </context>
 <context>
+    <name>ReadMe</name>
+    <message>
+        <source>%1: read me first</source>
+        <translation>%1: leggere prima di tutto</translation>
+    </message>
+    <message>
+        <source>Extract the whole zip first (on Windows: right-click it, “Extract All…”). Do not start the program from inside the zip viewer: started from there, it finds neither its settings nor the documents.</source>
+        <translation>Per prima cosa estraete tutto il file zip (su Windows: clic destro sul file, «Estrai tutto…»). Non avviate il programma dall’interno del visualizzatore zip: avviato da lì, non trova né le sue impostazioni né i documenti.</translation>
+    </message>
+    <message>
+        <source>In the extracted folder, start</source>
+        <translation>Nella cartella estratta, avviate</translation>
+    </message>
+    <message>
+        <source>In the extracted folder “%1”, start</source>
+        <translation>Nella cartella estratta «%1», avviate</translation>
+    </message>
+    <message>
+        <source>on Windows: %1</source>
+        <translation>su Windows: %1</translation>
+    </message>
+    <message>
+        <source>on Linux: %1</source>
+        <translation>su Linux: %1</translation>
+    </message>
+    <message>
+        <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
+        <translation>Su un Mac, un tablet o un telefono, aprite %1 in un browser web.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -482,6 +513,18 @@ L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogn
         <translation>Le impostazioni sono salvate, ma la pagina per i lettori senza il programma no:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the note that tells readers what to do first is not:
+
+%1</source>
+        <translation>Le impostazioni sono salvate, ma la nota che dice ai lettori cosa fare per prima cosa no:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is. Rename or remove it, and the next save writes there the note that tells readers what to do first.</source>
+        <translation>Le impostazioni sono salvate. Accanto a esse, %1 non è stato scritto da questo programma (o è stato modificato in seguito), quindi resta com’è. Rinominatelo o rimuovetelo, e il prossimo salvataggio vi scriverà la nota che dice ai lettori cosa fare per prima cosa.</translation>
     </message>
     <message>
         <source>Saves the settings in %1</source>

@@ -99,6 +99,37 @@
     </message>
 </context>
 <context>
+    <name>ReadMe</name>
+    <message>
+        <source>%1: read me first</source>
+        <translation>%1: lees mij eerst</translation>
+    </message>
+    <message>
+        <source>Extract the whole zip first (on Windows: right-click it, “Extract All…”). Do not start the program from inside the zip viewer: started from there, it finds neither its settings nor the documents.</source>
+        <translation>Pak eerst het hele zipbestand uit (in Windows: klik er met de rechtermuisknop op, “Alles uitpakken…”). Start het programma niet vanuit de zipweergave: van daaruit gestart vindt het noch zijn instellingen, noch de documenten.</translation>
+    </message>
+    <message>
+        <source>In the extracted folder, start</source>
+        <translation>Start in de uitgepakte map</translation>
+    </message>
+    <message>
+        <source>In the extracted folder “%1”, start</source>
+        <translation>Start in de uitgepakte map “%1”</translation>
+    </message>
+    <message>
+        <source>on Windows: %1</source>
+        <translation>in Windows: %1</translation>
+    </message>
+    <message>
+        <source>on Linux: %1</source>
+        <translation>in Linux: %1</translation>
+    </message>
+    <message>
+        <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
+        <translation>Open op een Mac, een tablet of een telefoon %1 in een webbrowser.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -482,6 +513,18 @@ De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke
         <translation>De instellingen zijn opgeslagen, maar de pagina voor lezers zonder het programma niet:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the note that tells readers what to do first is not:
+
+%1</source>
+        <translation>De instellingen zijn opgeslagen, maar de notitie die lezers vertelt wat ze eerst moeten doen niet:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is. Rename or remove it, and the next save writes there the note that tells readers what to do first.</source>
+        <translation>De instellingen zijn opgeslagen. Ernaast is %1 niet door dit programma geschreven (of sindsdien gewijzigd), dus het blijft zoals het is. Hernoem of verwijder het, en de volgende keer opslaan schrijft daar de notitie die lezers vertelt wat ze eerst moeten doen.</translation>
     </message>
     <message>
         <source>Saves the settings in %1</source>

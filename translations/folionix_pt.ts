@@ -99,6 +99,37 @@
     </message>
 </context>
 <context>
+    <name>ReadMe</name>
+    <message>
+        <source>%1: read me first</source>
+        <translation>%1: leia-me primeiro</translation>
+    </message>
+    <message>
+        <source>Extract the whole zip first (on Windows: right-click it, “Extract All…”). Do not start the program from inside the zip viewer: started from there, it finds neither its settings nor the documents.</source>
+        <translation>Extraia primeiro o arquivo zip inteiro (no Windows: clique nele com o botão direito, “Extrair Tudo…”). Não inicie o programa de dentro do visualizador do zip: iniciado dali, ele não encontra nem as suas definições nem os documentos.</translation>
+    </message>
+    <message>
+        <source>In the extracted folder, start</source>
+        <translation>Na pasta extraída, inicie</translation>
+    </message>
+    <message>
+        <source>In the extracted folder “%1”, start</source>
+        <translation>Na pasta extraída “%1”, inicie</translation>
+    </message>
+    <message>
+        <source>on Windows: %1</source>
+        <translation>no Windows: %1</translation>
+    </message>
+    <message>
+        <source>on Linux: %1</source>
+        <translation>no Linux: %1</translation>
+    </message>
+    <message>
+        <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
+        <translation>Em um Mac, um tablet ou um telefone, abra %1 em um navegador web.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -482,6 +513,18 @@ O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém ca
         <translation>As definições foram guardadas, mas a página para leitores sem o programa não:
 
 %1</translation>
+    </message>
+    <message>
+        <source>The settings are saved, but the note that tells readers what to do first is not:
+
+%1</source>
+        <translation>As definições foram guardadas, mas a nota que diz aos leitores o que fazer primeiro não:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The settings are saved. Beside them, %1 was not written by this program (or was changed since), so it is left as it is. Rename or remove it, and the next save writes there the note that tells readers what to do first.</source>
+        <translation>As definições foram guardadas. Ao lado delas, %1 não foi escrito por este programa (ou foi alterado desde então), por isso fica como está. Mude-lhe o nome ou remova-o, e a próxima gravação escreverá aí a nota que diz aos leitores o que fazer primeiro.</translation>
     </message>
     <message>
         <source>Saves the settings in %1</source>

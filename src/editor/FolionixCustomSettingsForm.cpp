@@ -3,6 +3,7 @@
 #include "editor/FontSettings.h"
 #include "files/Paths.h"
 #include "page/ReaderPage.h"
+#include "page/ReadMe.h"
 #include "platform/Shell.h"
 #include "platform/SystemColors.h"
 #include "settings/SettingsFile.h"
@@ -294,22 +295,27 @@ void TfCustomSettings::SaveUserSettings()
     ini.setWhileWaiting([&busy] { busy.show(); });
     m_saving = true;
     auto saved = qScopeGuard([this] { m_saving = false; });
-    // The page follows from what was saved, before another copy may save; what it has to say
-    // waits until the lock is let go.
-    std::optional<ReaderPageResult> page;
-    QString pageFailure;
+    // The page and the read-me follow from what was saved, before another copy may save; what
+    // they have to say waits until the lock is let go.
+    std::optional<ReaderPageResult> page, readMe;
+    QString pageFailure, readMeFailure;
+    auto write = [](auto writeFile, std::optional<ReaderPageResult> &result, QString &failure) {
+        try {
+            result = writeFile();
+        } catch (const EIniFileException &error) {
+            failure = QString::fromStdString(error.what());
+        }
+    };
     ini.Update(
         SettingsSection,
         [&](const IniDocument &now) { return m_opened.merge(mine, now, &overwritten); },
         [&](const TSettingsFile &written) {
-            try {
-                page = WriteReaderPage(written);
-            } catch (const EIniFileException &error) {
-                pageFailure = QString::fromStdString(error.what());
-            }
+            write([&] { return WriteReaderPage(written); }, page, pageFailure);
+            write([&] { return WriteReadMe(written); }, readMe, readMeFailure);
         });
     m_opened.recordSaved(ini, mine);
     tellAboutReaderPage(ReaderPagePathFor(ini.path()), page, pageFailure, *m_toldAboutPages);
+    tellAboutReadMe(ReadMePathFor(ini.path()), readMe, readMeFailure, *m_toldAboutPages);
     if (!overwritten.isEmpty())
         tellAboutOverwritten(settingNames(overwritten));
 }

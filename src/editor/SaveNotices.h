@@ -16,6 +16,10 @@ namespace folionix {
 void tellAboutReaderPage(const QString &page, std::optional<ReaderPageResult> result,
                          const QString &failure, QStringList &toldAbout);
 
+// The same for READ ME FIRST.txt, which follows every save too.
+void tellAboutReadMe(const QString &readMe, std::optional<ReaderPageResult> result,
+                     const QString &failure, QStringList &toldAbout);
+
 // Another copy had changed some of the settings the author changed too (named one a line): the
 // author's values were written.
 void tellAboutOverwritten(const QString &settingNames);

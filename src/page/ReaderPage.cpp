@@ -1,5 +1,6 @@
 #include "page/ReaderPage.h"
 
+#include "page/OwnMark.h"
 #include "page/PageStyle.h"
 #include "page/WebText.h"
 
@@ -11,7 +12,6 @@
 #include "files/FileStore.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 
 namespace folionix {
 
@@ -23,13 +23,6 @@ const QByteArray MarkEnd = QByteArrayLiteral(" -->");
 // A page that grew from a settings file at its largest, every character escaped, stays below
 // this; a larger file of that name is none of ours and is not read whole.
 constexpr qint64 MaxPageSize = qint64(1) << 30;
-
-QByteArray checksum(QByteArray bytes)
-{
-    // Line ends a copy to another system may have changed do not make the page a stranger's.
-    bytes.replace("\r\n", "\n");
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
 
 // The head: the title, and a style sheet in the author's colours and font. The language is
 // left unknown: the texts are the author's, in whatever language the author writes.
@@ -133,22 +126,12 @@ QByteArray ReaderPageBytes(const TSettingsFile &ini)
     const QString page = head(ini, caption) + QLatin1String("<body>\n<main>\n<h1>") +
                          page::html(caption) + QLatin1String("</h1>\n") + manuscriptList(ini) +
                          linkLine(ini) + info(ini) + QLatin1String("</main>\n</body>\n</html>\n");
-    const QByteArray bytes = page.toUtf8();
-    return bytes + MarkStart + checksum(bytes) + MarkEnd + '\n';
+    return page::withOwnMark(page.toUtf8(), MarkStart, MarkEnd, "\n");
 }
 
 bool IsOwnReaderPage(const QByteArray &bytes)
 {
-    const qsizetype mark = bytes.lastIndexOf(MarkStart);
-    if (mark < 0)
-        return false;
-    QByteArray line = bytes.mid(mark + MarkStart.size());
-    if (line.endsWith("\r\n"))
-        line.chop(2);
-    else if (line.endsWith('\n'))
-        line.chop(1);
-    return line.size() == 64 + MarkEnd.size() && line.endsWith(MarkEnd) &&
-           line.left(64) == checksum(bytes.left(mark));
+    return page::carriesOwnMark(bytes, MarkStart, MarkEnd);
 }
 
 ReaderPageResult WriteReaderPage(const TSettingsFile &ini)

@@ -2,6 +2,7 @@
 
 #include "editor/FolionixCustomSettingsForm.h"
 #include "page/ReaderPage.h"
+#include "page/ReadMe.h"
 #include "platform/Shell.h"
 #include "support/TestSupport.h"
 #include "widgets/Choosers.h"
@@ -81,6 +82,7 @@ protected:
     {
         removeSettingsFile();
         QFile::remove(ReaderPagePathFor(SettingsFilePath()));
+        QFile::remove(ReadMePathFor(SettingsFilePath()));
         m_boxes = std::make_unique<MessageBoxWatcher>();
         m_applied = 0;
         m_opened.clear();
@@ -97,6 +99,7 @@ protected:
         QFile::setPermissions(SettingsFilePath(), QFile::ReadOwner | QFile::WriteOwner);
         removeSettingsFile();
         QFile::remove(ReaderPagePathFor(SettingsFilePath()));
+        QFile::remove(ReadMePathFor(SettingsFilePath()));
     }
 
     TfCustomSettings *openEditor(bool activate = false)
