@@ -1190,8 +1190,10 @@ void TestEditor::hostileFilesOpenEditor()
 void TestEditor::fieldsReadOnAuthorsColours_data()
 {
     QTest::addColumn<QColor>("text");
-    QTest::newRow("white on navy") << QColor(Qt::white);
-    QTest::newRow("black on navy") << QColor(Qt::black);
+    QTest::addColumn<bool>("darkDesktop"); // light text on dark fields, as a dark theme has it
+    QTest::newRow("white on navy") << QColor(Qt::white) << false;
+    QTest::newRow("black on navy") << QColor(Qt::black) << false;
+    QTest::newRow("white on navy, dark desktop") << QColor(Qt::white) << true;
 }
 
 // The author's colours are previewed on the samples; the editor's own fields keep the desktop's
@@ -1199,6 +1201,15 @@ void TestEditor::fieldsReadOnAuthorsColours_data()
 void TestEditor::fieldsReadOnAuthorsColours()
 {
     QFETCH(QColor, text);
+    QFETCH(bool, darkDesktop);
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    if (darkDesktop) {
+        QPalette dark = desktop;
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        QApplication::setPalette(dark);
+    }
     TfCustomSettings *editor = openEditor(true);
     widgets::setColorChooser([](const QColor &) { return Navy; });
     QTest::mouseClick(control<QPushButton>("btnFormColor"), Qt::LeftButton);
