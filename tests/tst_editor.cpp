@@ -1,3 +1,4 @@
+#include "editor/AddressCheck.h"
 #include "editor/FolionixCustomSettingsForm.h"
 #include "page/ReaderPage.h"
 #include "page/ReadMe.h"
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -43,6 +45,27 @@ const QByteArray DeclaredFile =
     "FontUnderline=0\nFontStrikeout=0\n";
 
 const QColor Lime(0, 255, 0);
+const QColor Navy(0, 0, 128);
+
+double contrast(const QColor &a, const QColor &b)
+{
+    return ContrastRatio(platform::storedColor(a), platform::storedColor(b));
+}
+
+// The contrast an input shows on the screen: its background, taken where no text is, against
+// the pixel inside its frame that stands out most from it (the text starts at the left).
+double shownContrast(QWidget *input)
+{
+    const QImage image = input->grab().toImage();
+    const QColor background = image.pixelColor(image.width() - 6, image.height() / 2);
+    double best = 1;
+    constexpr int Frame = 3; // the frame and the focus ring are the desktop's
+    for (int y = Frame; y < image.height() - Frame; ++y) {
+        for (int x = Frame; x < image.width() / 2; ++x)
+            best = qMax(best, contrast(image.pixelColor(x, y), background));
+    }
+    return best;
+}
 
 } // namespace
 
@@ -95,6 +118,16 @@ private Q_SLOTS:
     void screenReadersTellFieldsApart();
     void hostileFilesOpenEditor_data();
     void hostileFilesOpenEditor();
+    void fieldsReadOnAuthorsColours_data();
+    void fieldsReadOnAuthorsColours();
+    void readability_data();
+    void readability();
+    void addressMark_data();
+    void addressMark();
+    void assignAsksAboutAddress_data();
+    void assignAsksAboutAddress();
+    void assignRowOnSmallScreens_data();
+    void assignRowOnSmallScreens();
 };
 
 void TestEditor::initTestCase()
@@ -105,7 +138,9 @@ void TestEditor::initTestCase()
 
 void TestEditor::cleanupTestCase()
 {
-    test::removeDocuments();
+    // A run for one screen, started by assignRowOnSmallScreens, leaves them to its parent.
+    if (qEnvironmentVariableIsEmpty("FOLIONIX_SCREEN_CHECK"))
+        test::removeDocuments();
 }
 
 void TestEditor::init()
@@ -140,9 +175,9 @@ void TestEditor::declaredStateAndFirstSave()
     // The declared size where the face that draws is Bookman's (or a twin of its metrics); a
     // wider stand-in, such as Wine's, makes the editor grow, never shrink.
     if (QFontInfo(editor->font()).family().contains(QLatin1String("Bookman")))
-        QCOMPARE(test::outerGeometry(editor).size(), QSize(485, 640));
+        QCOMPARE(test::outerGeometry(editor).size(), QSize(485, 676));
     else
-        QVERIFY(test::outerGeometry(editor).size().expandedTo(QSize(485, 640)) ==
+        QVERIFY(test::outerGeometry(editor).size().expandedTo(QSize(485, 676)) ==
                 test::outerGeometry(editor).size());
 
     assign();
@@ -356,7 +391,8 @@ void TestEditor::layoutFitsEveryFont()
     }
     auto *assign = control<QPushButton>("btnAssignUserSettings");
     QVERIFY(assign->sizeHint().width() <= assign->width());
-    QVERIFY(!assign->geometry().intersects(panel->geometry()));
+    QVERIFY(!QRect(assign->mapTo(editor, QPoint()), assign->size())
+                 .intersects(QRect(scroll->mapTo(editor, QPoint()), scroll->size())));
 }
 
 void TestEditor::missingKeysAndEmptyFontName()
@@ -1097,7 +1133,11 @@ void TestEditor::previewTouchesOnlyWhatItShould()
         QCOMPARE(control(name)->font().pointSize(), 14);
         QVERIFY(control(name)->font().italic());
     }
-    QCOMPARE(control("Label3")->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    // The text colour shows on the samples; the editor's own labels keep the desktop's.
+    QCOMPARE(control("lblSample")->palette().color(QPalette::WindowText), QColor(200, 0, 0));
+    QCOMPARE(control("btnSample")->palette().color(QPalette::ButtonText), QColor(200, 0, 0));
+    QCOMPARE(control("Label3")->palette().color(QPalette::WindowText),
+             QApplication::palette().color(QPalette::WindowText));
     QCOMPARE(editor->fontColor(), 0x000000C8u);
     QCOMPARE(editor->windowTitle(), QStringLiteral("Custom Settings"));
 }
@@ -1221,6 +1261,303 @@ void TestEditor::hostileFilesOpenEditor()
     QCOMPARE(control<QLineEdit>("edtFormCaption")->text(),
              caption == "Replace this" ? QString() : caption);
     QCOMPARE(m_boxes->texts(), QStringList());
+}
+
+void TestEditor::fieldsReadOnAuthorsColours_data()
+{
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<bool>("darkDesktop"); // light text on dark fields, as a dark theme has it
+    QTest::newRow("white on navy") << QColor(Qt::white) << false;
+    QTest::newRow("black on navy") << QColor(Qt::black) << false;
+    QTest::newRow("white on navy, dark desktop") << QColor(Qt::white) << true;
+}
+
+// The author's colours are previewed on the samples; the editor's own fields keep the desktop's
+// colours and a green highlight that reads, whatever the author chose.
+void TestEditor::fieldsReadOnAuthorsColours()
+{
+    QFETCH(QColor, text);
+    QFETCH(bool, darkDesktop);
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+    if (darkDesktop) {
+        QPalette dark = desktop;
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        QApplication::setPalette(dark);
+    }
+    TfCustomSettings *editor = openEditor(true);
+    widgets::setColorChooser([](const QColor &) { return Navy; });
+    QTest::mouseClick(control<QPushButton>("btnFormColor"), Qt::LeftButton);
+    QFont big = editor->font();
+    big.setPointSize(20);
+    big.setBold(true); // thick strokes: pixels of the text's own colour on the screen
+    widgets::setFontChooser([&](const widgets::FontChoice &) {
+        return widgets::FontChoice{big, text};
+    });
+    QTest::mouseClick(control<QPushButton>("btnFont"), Qt::LeftButton);
+    QCOMPARE(control("lblSample")->palette().color(QPalette::Window), Navy);
+    QCOMPARE(control("lblSample")->palette().color(QPalette::WindowText), text);
+    QCOMPARE(control("btnSample")->palette().color(QPalette::ButtonText), text);
+
+    auto *caption = control<QLineEdit>("edtLabelCaption");
+    caption->setText(QStringLiteral("HHHH"));
+    for (const bool focused : {false, true}) {
+        if (focused) {
+            caption->setFocus(Qt::TabFocusReason);
+            caption->deselect(); // the selection is the desktop's colours
+        }
+        QCOMPARE(fieldColor("edtLabelCaption"), focused ? Lime : platform::systemColor(5));
+        const double shown = shownContrast(caption);
+        QVERIFY2(
+            shown >= ReadableContrast,
+            qPrintable(
+                QStringLiteral("contrast %1 on the screen, focused: %2").arg(shown).arg(focused)));
+    }
+    for (const SettingKey &key : SettingKeys) {
+        if (key.editorControl.isEmpty())
+            continue;
+        const QPalette palette = control(key.editorControl.data())->palette();
+        const double used = contrast(palette.color(QPalette::Text), palette.color(QPalette::Base));
+        QVERIFY2(used >= ReadableContrast,
+                 qPrintable(QStringLiteral("%1: %2").arg(key.editorControl.data()).arg(used)));
+    }
+}
+
+void TestEditor::readability_data()
+{
+    QTest::addColumn<TColor>("form");
+    QTest::addColumn<TColor>("font");
+    QTest::addColumn<QString>("says"); // the start of what the editor says
+    QTest::addColumn<QString>("page"); // how it says the page reads
+    // Black on #757575 is 4.56:1, on #747474 4.49:1: the two sides of 4.5, shown rounded down.
+    QTest::newRow("black on grey 75")
+        << TColor(0x757575) << clBlack << "The text reads well on the launcher's buttons ("
+        << "the reader's page (4.5:1).";
+    QTest::newRow("black on grey 74")
+        << TColor(0x747474) << clBlack << "Hard to read, below 4.5:1: the reader's page (4.4:1)."
+        << "the reader's page (4.4:1)";
+    // The button face is the desktop's light grey.
+    QTest::newRow("white on navy")
+        << TColor(0x800000) << clWhite << "Hard to read, below 4.5:1: the launcher's buttons (1."
+        << "";
+    QTest::newRow("navy on navy") << TColor(0x800000) << TColor(0x800000)
+                                  << "Hard to read, below 4.5:1: the reader's page (1.0:1)."
+                                  << "the reader's page (1.0:1)";
+}
+
+// How the text colour reads where readers see it, said under the colour and font buttons.
+void TestEditor::readability()
+{
+    QFETCH(TColor, form);
+    QFETCH(TColor, font);
+    QFETCH(QString, says);
+    QFETCH(QString, page);
+    // English numbers (4.5, not 4,5), whatever the machine's language.
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(system); });
+    writeSettingsFile(QStringLiteral("[UserFormSettings]\nFormColor=$%1\nFontColor=$%2\n")
+                          .arg(form, 8, 16, QLatin1Char('0'))
+                          .arg(font, 8, 16, QLatin1Char('0'))
+                          .toUtf8());
+    openEditor();
+    const QString said = control<QLabel>("lblReadable")->text();
+    QVERIFY2(said.startsWith(says), qPrintable(said));
+    QCOMPARE(said.contains(QLatin1String("the reader's page (")), !page.isEmpty());
+    QVERIFY2(said.contains(page), qPrintable(said));
+}
+
+void TestEditor::addressMark_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("says");   // the start of what the mark says
+    QTest::addColumn<QString>("mended"); // the address after a click on the mark
+    using V = AddressCheck::Verdict;
+    QTest::newRow("empty") << "" << int(V::Empty) << "No address"
+                           << "";
+    QTest::newRow("e-mail") << "x@y.z" << int(V::Mail) << "An e-mail address"
+                            << "x@y.z";
+    QTest::newRow("mailto") << "mailto:x@y.z" << int(V::Mail) << "An e-mail address"
+                            << "mailto:x@y.z";
+    QTest::newRow("web page") << "https://x.y" << int(V::Web) << "A web page"
+                              << "https://x.y";
+    QTest::newRow("www") << "www.example.org" << int(V::LooksWeb)
+                         << "This looks like a web page, but without https:// in front the link "
+                            "hands \u201cmailto:www.example.org\u201d to the mail program."
+                         << "https://www.example.org";
+    QTest::newRow("domain") << "olof-geschichten.de/buch" << int(V::LooksWeb)
+                            << "This looks like a web page"
+                            << "https://olof-geschichten.de/buch";
+    QTest::newRow("space") << "a b@c.de" << int(V::Space)
+                           << "The address contains a space: the link hands \u201cmailto:a "
+                              "b@c.de\u201d to the mail program as it is"
+                           << "a b@c.de";
+    QTest::newRow("script") << "javascript:alert('http:')" << int(V::NoAddress)
+                            << "Neither an e-mail address nor a web page: the link hands "
+                               "\u201cmailto:javascript:alert('http:')\u201d"
+                            << "javascript:alert('http:')";
+    QTest::newRow("two @") << "a@b@c.de" << int(V::NoAddress) << "Neither"
+                           << "a@b@c.de";
+    QTest::newRow("scheme alone") << "https://" << int(V::NoAddress) << "Neither"
+                                  << "https://";
+}
+
+// The address field's mark says what the launcher's link will do with the address; a web page
+// written without its scheme gets it from a click on the mark.
+void TestEditor::addressMark()
+{
+    QFETCH(QString, address);
+    QFETCH(int, verdict);
+    QFETCH(QString, says);
+    QFETCH(QString, mended);
+    QCOMPARE(int(CheckAddress(address).verdict), verdict);
+    openEditor();
+    auto *edit = control<QLineEdit>("edtEmailAddressOrWebSite");
+    edit->setText(QStringLiteral("x"));
+    edit->setText(address);
+    auto *mark = edit->findChild<QAction *>(QStringLiteral("addressMark"));
+    QVERIFY(mark);
+    QVERIFY2(mark->toolTip().startsWith(says), qPrintable(mark->toolTip()));
+    QCOMPARE(edit->toolTip(), mark->toolTip());
+    QCOMPARE(edit->accessibleDescription(), mark->toolTip());
+    mark->trigger();
+    QCOMPARE(edit->text(), mended);
+}
+
+void TestEditor::assignAsksAboutAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("asked"); // empty: saved without a question
+    QTest::newRow("e-mail") << "author@example.org"
+                            << "";
+    QTest::newRow("web page") << "https://www.olof-geschichten.de"
+                              << "";
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("web page without https://")
+        << "www.olof-geschichten.de"
+        << "The address behind the link does not look right:\n\n\u201cwww.olof-geschichten.de"
+           "\u201d: This looks like a web page, but without https:// in front the link hands "
+           "\u201cmailto:www.olof-geschichten.de\u201d to the mail program. Click the mark to "
+           "write it as https://www.olof-geschichten.de.\n\nSave anyway?";
+    QTest::newRow("space") << "a b@c.de"
+                           << "The address behind the link does not look right:\n\n\u201ca "
+                              "b@c.de\u201d: The address contains a space: the link hands "
+                              "\u201cmailto:a b@c.de\u201d to the mail program as it is, and no "
+                              "address has one.\n\nSave anyway?";
+}
+
+// Assign asks before it saves an address that looks wrong: Go back keeps the editor open and
+// the file as it was, Save anyway saves it as written.
+void TestEditor::assignAsksAboutAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, asked);
+    for (const bool saveIt : {false, true}) {
+        openEditor();
+        control<QLineEdit>("edtEmailAddressOrWebSite")->setText(address);
+        QStringList questions;
+        m_boxes->answer = [&](QMessageBox *box) {
+            questions << box->text();
+            return saveIt ? saveAnyway(box) : box->escapeButton();
+        };
+        assign();
+        QCOMPARE(questions, asked.isEmpty() ? QStringList() : QStringList{asked});
+        const bool saved = asked.isEmpty() || saveIt;
+        QCOMPARE(m_editor->isVisible(), !saved);
+        QCOMPARE(QFile::exists(SettingsFilePath()), saved);
+        if (saved) {
+            const TSettingsFile ini(SettingsFilePath());
+            QCOMPARE(
+                ini.ReadText(SettingsSection, QStringLiteral("EmailOrURL"), QStringLiteral("-")),
+                address);
+        }
+        m_editor.reset();
+        test::removeSettingsFile();
+    }
+}
+
+void TestEditor::assignRowOnSmallScreens_data()
+{
+    QTest::addColumn<QSize>("screen"); // in pixels of the device, a 40-pixel task bar taken off
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("1366x768 at 125 %") << QSize(1366, 728) << 1.25 << 8;
+    QTest::newRow("1366x768 at 150 %") << QSize(1366, 728) << 1.5 << 8;
+    QTest::newRow("1366x768 at 150 %, 12 pt") << QSize(1366, 728) << 1.5 << 12;
+    QTest::newRow("1920x1080 at 125 %") << QSize(1920, 1040) << 1.25 << 8;
+    QTest::newRow("1920x1080 at 150 %") << QSize(1920, 1040) << 1.5 << 8;
+}
+
+// On a small screen at a large scale the window stays on the screen, its fields scroll and
+// "Assign Settings and Close" stays in view outside them. Each screen is a run of this program
+// of its own, on a screen of that size at that scale.
+void TestEditor::assignRowOnSmallScreens()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(int, fontSize);
+    if (!qEnvironmentVariableIsEmpty("FOLIONIX_SCREEN_CHECK")) {
+        writeSettingsFile(
+            QStringLiteral("[UserFormSettings]\nFontSize=%1\n").arg(fontSize).toUtf8());
+        TfCustomSettings *editor = openEditor();
+        const QRect room = editor->screen()->availableGeometry();
+        QVERIFY2(qAbs(room.height() - qRound(screen.height() / scale)) <= 1,
+                 qPrintable(QStringLiteral("screen %1 high").arg(room.height())));
+        const QRect outer = test::outerGeometry(editor);
+        QVERIFY2(room.contains(outer),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4 on a screen %5x%6")
+                                .arg(outer.x())
+                                .arg(outer.y())
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        auto *assign = control<QPushButton>("btnAssignUserSettings");
+        QVERIFY(!control("scroll")->isAncestorOf(assign));
+        const QRect shown(assign->mapTo(editor, QPoint()), assign->size());
+        QVERIFY2(editor->rect().contains(shown) && assign->isVisible() &&
+                     assign->visibleRegion() == QRegion(assign->rect()),
+                 qPrintable(QStringLiteral("Assign at %1,%2 %3x%4 in a window %5x%6")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(editor->width())
+                                .arg(editor->height())));
+        return;
+    }
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("the screens are those of Qt's offscreen platform");
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": %1, )"
+                       R"("height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+            .arg(screen.width())
+            .arg(screen.height())
+            .toUtf8());
+    file.close();
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FOLIONIX_SCREEN_CHECK"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                       QStringLiteral("offscreen:configfile=") + config);
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("assignRowOnSmallScreens:") + QString::fromUtf8(QTest::currentDataTag())});
+    QVERIFY2(run.waitForFinished(120000), "the run for one screen did not end");
+    const QString output = QString::fromUtf8(run.readAll());
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("Totals: 3 passed, 0 failed")), qPrintable(output));
 }
 
 QTEST_MAIN(TestEditor)

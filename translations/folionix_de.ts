@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddressCheck</name>
+    <message>
+        <source>No address: the link opens a new e-mail message without a recipient.</source>
+        <translation>Keine Adresse: Der Link öffnet eine neue E-Mail ohne Empfänger.</translation>
+    </message>
+    <message>
+        <source>The address contains a space: the link hands “%1” to the mail program as it is, and no address has one.</source>
+        <translation>Die Adresse enthält ein Leerzeichen: Der Link übergibt „%1“ unverändert an das E-Mail-Programm, und keine Adresse enthält eines.</translation>
+    </message>
+    <message>
+        <source>An e-mail address: the link opens a new message to it.</source>
+        <translation>Eine E-Mail-Adresse: Der Link öffnet eine neue Nachricht an sie.</translation>
+    </message>
+    <message>
+        <source>A web page: the link opens it in the browser.</source>
+        <translation>Eine Webseite: Der Link öffnet sie im Browser.</translation>
+    </message>
+    <message>
+        <source>This looks like a web page, but without https:// in front the link hands “%1” to the mail program. Click the mark to write it as https://%2.</source>
+        <translation>Das sieht wie eine Webseite aus, doch ohne https:// davor übergibt der Link „%1“ an das E-Mail-Programm. Ein Klick auf das Zeichen schreibt sie als https://%2.</translation>
+    </message>
+    <message>
+        <source>Neither an e-mail address nor a web page: the link hands “%1” to the mail program.</source>
+        <translation>Weder eine E-Mail-Adresse noch eine Webseite: Der Link übergibt „%1“ an das E-Mail-Programm.</translation>
+    </message>
+</context>
+<context>
     <name>FolionixConst</name>
     <message>
         <source>No manuscript names have been assigned.</source>
@@ -130,6 +157,25 @@
     </message>
 </context>
 <context>
+    <name>Readability</name>
+    <message>
+        <source>the launcher&apos;s buttons (%1:1)</source>
+        <translation>die Schaltflächen des Programms (%1:1)</translation>
+    </message>
+    <message>
+        <source>the reader&apos;s page (%1:1)</source>
+        <translation>die Seite für Leser (%1:1)</translation>
+    </message>
+    <message>
+        <source>The text reads well on the launcher&apos;s buttons (%1:1) and on the reader&apos;s page (%2:1).</source>
+        <translation>Der Text ist auf den Schaltflächen des Programms (%1:1) und auf der Seite für Leser (%2:1) gut lesbar.</translation>
+    </message>
+    <message>
+        <source>Hard to read, below %1:1: %2.</source>
+        <translation>Schwer lesbar, unter %1:1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -231,6 +277,10 @@ Sein Ordner enthält die Einstellungsdatei „%3“. Mit einer Kopie davon begin
     <message>
         <source>&amp;Font</source>
         <translation>&amp;Schrift</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Beispiel</translation>
     </message>
 </context>
 <context>
@@ -398,6 +448,29 @@ Installieren Sie ein Programm für solche Dateien und versuchen Sie es erneut.</
     </message>
 </context>
 <context>
+    <name>folionix::AddressField</name>
+    <message>
+        <source>The address behind the link does not look right:
+
+“%1”: %2
+
+Save anyway?</source>
+        <translation>Die Adresse hinter dem Link sieht nicht richtig aus:
+
+„%1“: %2
+
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>Trotzdem &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
     <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
@@ -529,6 +602,14 @@ Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ be
     <message>
         <source>Saves the settings in %1</source>
         <translation>Speichert die Einstellungen in %1</translation>
+    </message>
+    <message>
+        <source>Sample of the text on the window colour</source>
+        <translation>Beispiel des Textes auf der Fensterfarbe</translation>
+    </message>
+    <message>
+        <source>Sample of the text on a launcher button</source>
+        <translation>Beispiel des Textes auf einer Schaltfläche des Programms</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddressCheck</name>
+    <message>
+        <source>No address: the link opens a new e-mail message without a recipient.</source>
+        <translation>Sin dirección: el enlace abre un mensaje nuevo sin destinatario.</translation>
+    </message>
+    <message>
+        <source>The address contains a space: the link hands “%1” to the mail program as it is, and no address has one.</source>
+        <translation>La dirección contiene un espacio: el enlace pasa «%1» tal cual al programa de correo, y ninguna dirección lo tiene.</translation>
+    </message>
+    <message>
+        <source>An e-mail address: the link opens a new message to it.</source>
+        <translation>Una dirección de correo: el enlace abre un mensaje nuevo para ella.</translation>
+    </message>
+    <message>
+        <source>A web page: the link opens it in the browser.</source>
+        <translation>Una página web: el enlace la abre en el navegador.</translation>
+    </message>
+    <message>
+        <source>This looks like a web page, but without https:// in front the link hands “%1” to the mail program. Click the mark to write it as https://%2.</source>
+        <translation>Parece una página web, pero sin https:// delante el enlace pasa «%1» al programa de correo. Haga clic en la marca para escribirla como https://%2.</translation>
+    </message>
+    <message>
+        <source>Neither an e-mail address nor a web page: the link hands “%1” to the mail program.</source>
+        <translation>Ni una dirección de correo ni una página web: el enlace pasa «%1» al programa de correo.</translation>
+    </message>
+</context>
+<context>
     <name>FolionixConst</name>
     <message>
         <source>No manuscript names have been assigned.</source>
@@ -130,6 +157,25 @@
     </message>
 </context>
 <context>
+    <name>Readability</name>
+    <message>
+        <source>the launcher&apos;s buttons (%1:1)</source>
+        <translation>los botones del programa (%1:1)</translation>
+    </message>
+    <message>
+        <source>the reader&apos;s page (%1:1)</source>
+        <translation>la página para lectores (%1:1)</translation>
+    </message>
+    <message>
+        <source>The text reads well on the launcher&apos;s buttons (%1:1) and on the reader&apos;s page (%2:1).</source>
+        <translation>El texto se lee bien en los botones del programa (%1:1) y en la página para lectores (%2:1).</translation>
+    </message>
+    <message>
+        <source>Hard to read, below %1:1: %2.</source>
+        <translation>Difícil de leer, por debajo de %1:1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -231,6 +277,10 @@ Su carpeta contiene el archivo de configuración «%3». ¿Empezar con una copia
     <message>
         <source>&amp;Font</source>
         <translation>&amp;Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Ejemplo</translation>
     </message>
 </context>
 <context>
@@ -398,6 +448,29 @@ Instale un programa para esos archivos y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
+    <name>folionix::AddressField</name>
+    <message>
+        <source>The address behind the link does not look right:
+
+“%1”: %2
+
+Save anyway?</source>
+        <translation>La dirección detrás del enlace no parece correcta:
+
+«%1»: %2
+
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Guardar de todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Volver</translation>
+    </message>
+</context>
+<context>
     <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
@@ -529,6 +602,14 @@ El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva c
     <message>
         <source>Saves the settings in %1</source>
         <translation>Guarda la configuración en %1</translation>
+    </message>
+    <message>
+        <source>Sample of the text on the window colour</source>
+        <translation>Ejemplo del texto sobre el color de la ventana</translation>
+    </message>
+    <message>
+        <source>Sample of the text on a launcher button</source>
+        <translation>Ejemplo del texto sobre un botón del programa</translation>
     </message>
 </context>
 <context>

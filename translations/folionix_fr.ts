@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddressCheck</name>
+    <message>
+        <source>No address: the link opens a new e-mail message without a recipient.</source>
+        <translation>Aucune adresse&#xa0;: le lien ouvre un nouveau message sans destinataire.</translation>
+    </message>
+    <message>
+        <source>The address contains a space: the link hands “%1” to the mail program as it is, and no address has one.</source>
+        <translation>L’adresse contient une espace&#xa0;: le lien transmet «&#xa0;%1&#xa0;» tel quel au programme de messagerie, et aucune adresse n’en contient.</translation>
+    </message>
+    <message>
+        <source>An e-mail address: the link opens a new message to it.</source>
+        <translation>Une adresse électronique&#xa0;: le lien ouvre un nouveau message à cette adresse.</translation>
+    </message>
+    <message>
+        <source>A web page: the link opens it in the browser.</source>
+        <translation>Une page web&#xa0;: le lien l’ouvre dans le navigateur.</translation>
+    </message>
+    <message>
+        <source>This looks like a web page, but without https:// in front the link hands “%1” to the mail program. Click the mark to write it as https://%2.</source>
+        <translation>Cela ressemble à une page web, mais sans https:// devant, le lien transmet «&#xa0;%1&#xa0;» au programme de messagerie. Cliquez sur la marque pour l’écrire https://%2.</translation>
+    </message>
+    <message>
+        <source>Neither an e-mail address nor a web page: the link hands “%1” to the mail program.</source>
+        <translation>Ni une adresse électronique ni une page web&#xa0;: le lien transmet «&#xa0;%1&#xa0;» au programme de messagerie.</translation>
+    </message>
+</context>
+<context>
     <name>FolionixConst</name>
     <message>
         <source>No manuscript names have been assigned.</source>
@@ -130,6 +157,25 @@
     </message>
 </context>
 <context>
+    <name>Readability</name>
+    <message>
+        <source>the launcher&apos;s buttons (%1:1)</source>
+        <translation>les boutons du programme (%1:1)</translation>
+    </message>
+    <message>
+        <source>the reader&apos;s page (%1:1)</source>
+        <translation>la page des lecteurs (%1:1)</translation>
+    </message>
+    <message>
+        <source>The text reads well on the launcher&apos;s buttons (%1:1) and on the reader&apos;s page (%2:1).</source>
+        <translation>Le texte se lit bien sur les boutons du programme (%1:1) et sur la page des lecteurs (%2:1).</translation>
+    </message>
+    <message>
+        <source>Hard to read, below %1:1: %2.</source>
+        <translation>Difficile à lire, sous %1:1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -231,6 +277,10 @@ Son dossier contient le fichier de réglages « %3 ». Commencer à partir d&apo
     <message>
         <source>&amp;Font</source>
         <translation>&amp;Police</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemple</translation>
     </message>
 </context>
 <context>
@@ -398,6 +448,29 @@ Installez un programme pour ces fichiers, puis réessayez.</translation>
     </message>
 </context>
 <context>
+    <name>folionix::AddressField</name>
+    <message>
+        <source>The address behind the link does not look right:
+
+“%1”: %2
+
+Save anyway?</source>
+        <translation>L’adresse derrière le lien ne semble pas correcte&#xa0;:
+
+«&#xa0;%1&#xa0;»&#xa0;: %2
+
+Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Enregistrer quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Revenir</translation>
+    </message>
+</context>
+<context>
     <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
@@ -529,6 +602,14 @@ L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fer
     <message>
         <source>Saves the settings in %1</source>
         <translation>Enregistre les réglages dans %1</translation>
+    </message>
+    <message>
+        <source>Sample of the text on the window colour</source>
+        <translation>Exemple du texte sur la couleur de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Sample of the text on a launcher button</source>
+        <translation>Exemple du texte sur un bouton du programme</translation>
     </message>
 </context>
 <context>

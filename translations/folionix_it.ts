@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AddressCheck</name>
+    <message>
+        <source>No address: the link opens a new e-mail message without a recipient.</source>
+        <translation>Nessun indirizzo: il collegamento apre un nuovo messaggio senza destinatario.</translation>
+    </message>
+    <message>
+        <source>The address contains a space: the link hands “%1” to the mail program as it is, and no address has one.</source>
+        <translation>L’indirizzo contiene uno spazio: il collegamento passa «%1» così com’è al programma di posta, e nessun indirizzo ne contiene.</translation>
+    </message>
+    <message>
+        <source>An e-mail address: the link opens a new message to it.</source>
+        <translation>Un indirizzo e-mail: il collegamento apre un nuovo messaggio a questo indirizzo.</translation>
+    </message>
+    <message>
+        <source>A web page: the link opens it in the browser.</source>
+        <translation>Una pagina web: il collegamento la apre nel browser.</translation>
+    </message>
+    <message>
+        <source>This looks like a web page, but without https:// in front the link hands “%1” to the mail program. Click the mark to write it as https://%2.</source>
+        <translation>Sembra una pagina web, ma senza https:// davanti il collegamento passa «%1» al programma di posta. Fare clic sul segno per scriverla come https://%2.</translation>
+    </message>
+    <message>
+        <source>Neither an e-mail address nor a web page: the link hands “%1” to the mail program.</source>
+        <translation>Né un indirizzo e-mail né una pagina web: il collegamento passa «%1» al programma di posta.</translation>
+    </message>
+</context>
+<context>
     <name>FolionixConst</name>
     <message>
         <source>No manuscript names have been assigned.</source>
@@ -130,6 +157,25 @@
     </message>
 </context>
 <context>
+    <name>Readability</name>
+    <message>
+        <source>the launcher&apos;s buttons (%1:1)</source>
+        <translation>i pulsanti del programma (%1:1)</translation>
+    </message>
+    <message>
+        <source>the reader&apos;s page (%1:1)</source>
+        <translation>la pagina per i lettori (%1:1)</translation>
+    </message>
+    <message>
+        <source>The text reads well on the launcher&apos;s buttons (%1:1) and on the reader&apos;s page (%2:1).</source>
+        <translation>Il testo si legge bene sui pulsanti del programma (%1:1) e sulla pagina per i lettori (%2:1).</translation>
+    </message>
+    <message>
+        <source>Hard to read, below %1:1: %2.</source>
+        <translation>Difficile da leggere, sotto %1:1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -231,6 +277,10 @@ La sua cartella contiene il file di impostazioni «%3». Iniziare da una sua cop
     <message>
         <source>&amp;Font</source>
         <translation>Ca&amp;rattere</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Esempio</translation>
     </message>
 </context>
 <context>
@@ -398,6 +448,29 @@ Installate un programma per questi file e riprovate.</translation>
     </message>
 </context>
 <context>
+    <name>folionix::AddressField</name>
+    <message>
+        <source>The address behind the link does not look right:
+
+“%1”: %2
+
+Save anyway?</source>
+        <translation>L’indirizzo dietro il collegamento non sembra corretto:
+
+«%1»: %2
+
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Salva comunque</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Torna indietro</translation>
+    </message>
+</context>
+<context>
     <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
@@ -529,6 +602,14 @@ L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogn
     <message>
         <source>Saves the settings in %1</source>
         <translation>Salva le impostazioni in %1</translation>
+    </message>
+    <message>
+        <source>Sample of the text on the window colour</source>
+        <translation>Esempio del testo sul colore della finestra</translation>
+    </message>
+    <message>
+        <source>Sample of the text on a launcher button</source>
+        <translation>Esempio del testo su un pulsante del programma</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AddressCheck</name>
+    <message>
+        <source>No address: the link opens a new e-mail message without a recipient.</source>
+        <translation>Geen adres: de link opent een nieuw e-mailbericht zonder ontvanger.</translation>
+    </message>
+    <message>
+        <source>The address contains a space: the link hands “%1” to the mail program as it is, and no address has one.</source>
+        <translation>Het adres bevat een spatie: de link geeft ‘%1’ ongewijzigd door aan het e-mailprogramma, en geen adres bevat er een.</translation>
+    </message>
+    <message>
+        <source>An e-mail address: the link opens a new message to it.</source>
+        <translation>Een e-mailadres: de link opent een nieuw bericht aan dit adres.</translation>
+    </message>
+    <message>
+        <source>A web page: the link opens it in the browser.</source>
+        <translation>Een webpagina: de link opent die in de browser.</translation>
+    </message>
+    <message>
+        <source>This looks like a web page, but without https:// in front the link hands “%1” to the mail program. Click the mark to write it as https://%2.</source>
+        <translation>Dit lijkt een webpagina, maar zonder https:// ervoor geeft de link ‘%1’ door aan het e-mailprogramma. Klik op het teken om het als https://%2 te schrijven.</translation>
+    </message>
+    <message>
+        <source>Neither an e-mail address nor a web page: the link hands “%1” to the mail program.</source>
+        <translation>Geen e-mailadres en geen webpagina: de link geeft ‘%1’ door aan het e-mailprogramma.</translation>
+    </message>
+</context>
+<context>
     <name>FolionixConst</name>
     <message>
         <source>No manuscript names have been assigned.</source>
@@ -130,6 +157,25 @@
     </message>
 </context>
 <context>
+    <name>Readability</name>
+    <message>
+        <source>the launcher&apos;s buttons (%1:1)</source>
+        <translation>de knoppen van het programma (%1:1)</translation>
+    </message>
+    <message>
+        <source>the reader&apos;s page (%1:1)</source>
+        <translation>de pagina voor lezers (%1:1)</translation>
+    </message>
+    <message>
+        <source>The text reads well on the launcher&apos;s buttons (%1:1) and on the reader&apos;s page (%2:1).</source>
+        <translation>De tekst is goed leesbaar op de knoppen van het programma (%1:1) en op de pagina voor lezers (%2:1).</translation>
+    </message>
+    <message>
+        <source>Hard to read, below %1:1: %2.</source>
+        <translation>Moeilijk leesbaar, onder %1:1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -231,6 +277,10 @@ Zijn map bevat het instellingenbestand ‘%3’. Beginnen met een kopie daarvan?
     <message>
         <source>&amp;Font</source>
         <translation>&amp;Lettertype</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Voorbeeld</translation>
     </message>
 </context>
 <context>
@@ -398,6 +448,29 @@ Installeer een programma voor zulke bestanden en probeer het opnieuw.</translati
     </message>
 </context>
 <context>
+    <name>folionix::AddressField</name>
+    <message>
+        <source>The address behind the link does not look right:
+
+“%1”: %2
+
+Save anyway?</source>
+        <translation>Het adres achter de link ziet er niet goed uit:
+
+‘%1’: %2
+
+Toch opslaan?</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Toch opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>Te&amp;rug</translation>
+    </message>
+</context>
+<context>
     <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
@@ -529,6 +602,14 @@ De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke
     <message>
         <source>Saves the settings in %1</source>
         <translation>Slaat de instellingen op in %1</translation>
+    </message>
+    <message>
+        <source>Sample of the text on the window colour</source>
+        <translation>Voorbeeld van de tekst op de vensterkleur</translation>
+    </message>
+    <message>
+        <source>Sample of the text on a launcher button</source>
+        <translation>Voorbeeld van de tekst op een knop van het programma</translation>
     </message>
 </context>
 <context>

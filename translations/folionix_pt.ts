@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>AddressCheck</name>
+    <message>
+        <source>No address: the link opens a new e-mail message without a recipient.</source>
+        <translation>Sem endereço: o link abre uma nova mensagem sem destinatário.</translation>
+    </message>
+    <message>
+        <source>The address contains a space: the link hands “%1” to the mail program as it is, and no address has one.</source>
+        <translation>O endereço contém um espaço: o link entrega “%1” do jeito que está ao programa de e-mail, e nenhum endereço tem espaços.</translation>
+    </message>
+    <message>
+        <source>An e-mail address: the link opens a new message to it.</source>
+        <translation>Um endereço de e-mail: o link abre uma nova mensagem para ele.</translation>
+    </message>
+    <message>
+        <source>A web page: the link opens it in the browser.</source>
+        <translation>Uma página web: o link a abre no navegador.</translation>
+    </message>
+    <message>
+        <source>This looks like a web page, but without https:// in front the link hands “%1” to the mail program. Click the mark to write it as https://%2.</source>
+        <translation>Parece uma página web, mas sem https:// à frente o link entrega “%1” ao programa de e-mail. Clique na marca para escrevê-la como https://%2.</translation>
+    </message>
+    <message>
+        <source>Neither an e-mail address nor a web page: the link hands “%1” to the mail program.</source>
+        <translation>Nem um endereço de e-mail nem uma página web: o link entrega “%1” ao programa de e-mail.</translation>
+    </message>
+</context>
+<context>
     <name>FolionixConst</name>
     <message>
         <source>No manuscript names have been assigned.</source>
@@ -130,6 +157,25 @@
     </message>
 </context>
 <context>
+    <name>Readability</name>
+    <message>
+        <source>the launcher&apos;s buttons (%1:1)</source>
+        <translation>os botões do programa (%1:1)</translation>
+    </message>
+    <message>
+        <source>the reader&apos;s page (%1:1)</source>
+        <translation>a página para leitores (%1:1)</translation>
+    </message>
+    <message>
+        <source>The text reads well on the launcher&apos;s buttons (%1:1) and on the reader&apos;s page (%2:1).</source>
+        <translation>O texto é bem legível nos botões do programa (%1:1) e na página para leitores (%2:1).</translation>
+    </message>
+    <message>
+        <source>Hard to read, below %1:1: %2.</source>
+        <translation>Difícil de ler, abaixo de %1:1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsOffer</name>
     <message>
         <source>This program reads and saves its settings in “%1”, which is not there yet:
@@ -231,6 +277,10 @@ A sua pasta contém o ficheiro de definições «%3». Começar a partir de uma 
     <message>
         <source>&amp;Font</source>
         <translation>&amp;Fonte</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Exemplo</translation>
     </message>
 </context>
 <context>
@@ -398,6 +448,29 @@ Instale um programa para esses arquivos e tente de novo.</translation>
     </message>
 </context>
 <context>
+    <name>folionix::AddressField</name>
+    <message>
+        <source>The address behind the link does not look right:
+
+“%1”: %2
+
+Save anyway?</source>
+        <translation>O endereço por trás do link não parece correto:
+
+“%1”: %2
+
+Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>&amp;Save anyway</source>
+        <translation>&amp;Salvar mesmo assim</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+</context>
+<context>
     <name>folionix::ManuscriptFields</name>
     <message>
         <source>Choose a document...</source>
@@ -529,6 +602,14 @@ O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém ca
     <message>
         <source>Saves the settings in %1</source>
         <translation>Guarda as definições em %1</translation>
+    </message>
+    <message>
+        <source>Sample of the text on the window colour</source>
+        <translation>Exemplo do texto sobre a cor da janela</translation>
+    </message>
+    <message>
+        <source>Sample of the text on a launcher button</source>
+        <translation>Exemplo do texto sobre um botão do programa</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,9 @@
 #include "widgets/TitleBar.h"
 #include "widgets/WindowColors.h"
 
+#include "editor/AddressField.h"
 #include "editor/ManuscriptFields.h"
+#include "editor/Readability.h"
 #include "editor/SaveNotices.h"
 #include "editor/ScaledLayout.h"
 
@@ -46,7 +48,7 @@ namespace folionix {
 
 namespace {
 
-constexpr QSize OuterSize(485, 640);
+constexpr QSize OuterSize(485, 676);
 
 } // namespace
 
@@ -66,9 +68,18 @@ bool styleOf(const QFont &font, Key key)
     return false;
 }
 
+// The fields are the editor's own, whatever the author's colours: the desktop's text colour on
+// the given background where it reads, else black or white, whichever reads better there.
 void setFieldBackground(QWidget *field, TColor color)
 {
-    widgets::setBackgroundColor(field, color, QPalette::Base);
+    const TColor base = platform::storedColor(platform::paintColor(color));
+    TColor text = platform::storedColor(platform::paintColor(clWindowText));
+    if (ContrastRatio(text, base) < ReadableContrast)
+        text = ContrastingRgbColor(base);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, platform::paintColor(base));
+    palette.setColor(QPalette::Text, platform::paintColor(text));
+    field->setPalette(palette);
 }
 
 } // namespace
@@ -80,14 +91,17 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     ui->setupUi(this);
     widgets::useMinimisableTitleBar(this);
     setWindowIcon(widgets::artIcon(widgets::Art::Book));
-    m_content = placeInScrollArea(this, {ui->Panel1, ui->btnAssignUserSettings});
+    m_assignSize = ui->btnAssignUserSettings->size();
+    m_content = placeInScrollArea(this, {ui->Panel1}, ui->btnAssignUserSettings).content;
     m_layout = std::make_unique<ScaledLayout>(m_content);
     m_content->resize(m_layout->declaredSize());
     m_outer = new widgets::OuterGeometry(this);
     m_outer->resize(OuterSize);
 
-    // The panel keeps the button face whatever colour the window takes.
+    // The panel keeps the button face whatever colour the window takes, and its labels, fields
+    // and buttons the desktop's colours: the author's text colour shows on the samples.
     widgets::setBackgroundColor(ui->Panel1, clBtnFace);
+    prepareSamples();
     setFormColor(clBtnFace);
     setFontColor(clWindowText);
     applyFont(font());
@@ -118,6 +132,7 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
         }
     }
     m_manuscripts = new ManuscriptFields(this);
+    m_address = new AddressField(ui->edtEmailAddressOrWebSite);
     setAcceptDrops(true);
     QStringList fontKeys{keyName(Key::FontColor), keyName(Key::FontName), keyName(Key::FontSize)};
     for (const Key style : FontStyleKeys)
@@ -363,7 +378,7 @@ void TfCustomSettings::btnAssignUserSettingsClick()
     // A save that waits keeps the window painting; a second Assign then is the same one.
     if (m_saving)
         return;
-    if (!m_manuscripts->confirm())
+    if (!m_address->confirm() || !m_manuscripts->confirm())
         return;
     SaveUserSettings();
     if (m_applyToLauncher)
@@ -471,12 +486,45 @@ void TfCustomSettings::setFormColor(TColor color)
 {
     m_formColor = color;
     widgets::setBackgroundColor(this, color);
+    showSamples();
 }
 
 void TfCustomSettings::setFontColor(TColor color)
 {
     m_fontColor = color;
-    widgets::setTextColor(this, color);
+    showSamples();
+}
+
+void TfCustomSettings::prepareSamples()
+{
+    // The sample button only shows: it takes neither the focus nor a click.
+    ui->btnSample->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widgets::setAccessibleRole(ui->btnSample, QAccessible::StaticText);
+    ui->lblSample->setAccessibleName(tr("Sample of the text on the window colour"));
+    ui->btnSample->setAccessibleName(tr("Sample of the text on a launcher button"));
+    ui->lblSample->setToolTip(ui->lblSample->accessibleName());
+}
+
+// The author's colours where readers see them: the text on the window colour, as on the reader's
+// page, and on a button, as on the launcher; and how well it reads there.
+void TfCustomSettings::showSamples()
+{
+    widgets::setBackgroundColor(ui->lblSample, m_formColor);
+    widgets::setTextColor(ui->lblSample, m_fontColor);
+    widgets::setTextColor(ui->btnSample, m_fontColor);
+    const Readability readability = CheckReadability(m_formColor, m_fontColor);
+    ui->lblReadable->setText(readability.text);
+    ui->lblReadable->setAccessibleName(readability.text);
+    const int side = ui->imgReadable->height();
+    ui->imgReadable->setPixmap(style()
+                                   ->standardIcon(readability.readable()
+                                                      ? QStyle::SP_DialogApplyButton
+                                                      : QStyle::SP_MessageBoxWarning)
+                                   .pixmap(QSize(side, side), devicePixelRatioF()));
+    // A longer saying than the layout was made for grows it, as a larger font does.
+    if (m_layout &&
+        ui->lblReadable->heightForWidth(ui->lblReadable->width()) > ui->lblReadable->height())
+        applyFont(font());
 }
 
 void TfCustomSettings::applyFont(const QFont &font)
@@ -486,7 +534,12 @@ void TfCustomSettings::applyFont(const QFont &font)
     // grows with it as far as the screen allows.
     m_layout->apply();
     m_content->resize(m_layout->size());
-    QSize outer = OuterSize + (m_layout->size() - m_layout->declaredSize());
+    // The button below the fields grows with them, and the row with the button.
+    auto *assign = ui->btnAssignUserSettings;
+    assign->setFixedSize((m_assignSize * m_layout->factor()).expandedTo(assign->sizeHint()));
+    const QSize grown = m_layout->size() - m_layout->declaredSize() +
+                        QSize(0, assign->height() - m_assignSize.height());
+    QSize outer = OuterSize + grown;
     if (const QScreen *screen = this->screen()) {
         const QSize room = screen->availableGeometry().size();
         // Taller than the screen, the contents scroll down: the window widens by the scroll bar

@@ -25,6 +25,7 @@ class OuterGeometry;
 }
 
 struct SettingKey;
+class AddressField;
 class ManuscriptFields;
 class ScaledLayout;
 
@@ -79,6 +80,8 @@ private:
     void setFormColor(TColor color);
     void setFontColor(TColor color);
     void applyFont(const QFont &font);
+    void prepareSamples();
+    void showSamples();
     QWidget *field(const SettingKey &key) const;
     QString fieldText(const SettingKey &key) const;
     QString captionsCutSaying(const QFont &font) const;
@@ -91,6 +94,7 @@ private:
     QStringList *m_toldAboutPages = &m_ownToldAboutPages;
     widgets::OuterGeometry *m_outer = nullptr;
     QWidget *m_content = nullptr;
+    QSize m_assignSize; // Assign's size as drawn
     std::unique_ptr<ScaledLayout> m_layout;
     QMenu *pum = nullptr;
     QAction *pumniHelp = nullptr;
@@ -99,6 +103,7 @@ private:
     bool m_shownBefore = false;
     std::optional<qint32> m_keptFontSize; // a stored size larger than any shown
     ManuscriptFields *m_manuscripts = nullptr;
+    AddressField *m_address = nullptr;
     OpenedSettings m_opened;
     QString m_notRead; // why the settings file could not be read when the editor opened
     bool m_saving = false;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,7 +16,17 @@
 
 namespace folionix {
 
-QWidget *placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> controls)
+namespace {
+
+constexpr int Gap = 4;           // between a label's text and its neighbour
+constexpr int Margin = 8;        // between the content's controls and its edges
+constexpr qreal MaxFactor = 20;  // far beyond any font a window of this size can hold
+constexpr int LineEditFrame = 3; // a line edit's frame and inner margin, each side
+
+} // namespace
+
+ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> scrolled,
+                              QWidget *button)
 {
     const QList<QWidget *> tabOrder = widgets::tabStops(window);
     auto *scroll = new QScrollArea(window);
@@ -25,23 +36,27 @@ QWidget *placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> con
     scroll->viewport()->setAutoFillBackground(false);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("content"));
-    for (QWidget *control : controls)
+    for (QWidget *control : scrolled)
         control->setParent(content);
     scroll->setWidget(content);
+    auto *footer = new QWidget(window);
+    footer->setObjectName(QStringLiteral("footer"));
+    auto *row = new QHBoxLayout(footer);
+    // The content keeps its margin below its last control; the row adds none above the button.
+    row->setContentsMargins(Margin, 0, Margin, Margin - 1);
+    row->addStretch();
+    row->addWidget(button);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    layout->setSpacing(0);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(footer);
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    return content;
+    return {content, footer};
 }
 
 namespace {
-
-constexpr int Gap = 4;           // between a label's text and its neighbour
-constexpr int Margin = 8;        // between the content's controls and its edges
-constexpr qreal MaxFactor = 20;  // far beyond any font a window of this size can hold
-constexpr int LineEditFrame = 3; // a line edit's frame and inner margin, each side
 
 QRect scaled(const QRect &rect, qreal factor)
 {

@@ -10,10 +10,16 @@ class QWidget;
 
 namespace folionix {
 
-// Puts a window's controls into a frameless, transparent scroll area that fills it, keeping the
-// order Tab takes through them, and returns the area's content: at a font too large for the
-// screen the window stays on the screen and its contents scroll.
-QWidget *placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> controls);
+// Puts a window's controls into a frameless, transparent scroll area over a row that never
+// scrolls, holding the button that ends the window's work at its right, keeping the order Tab
+// takes through them: at a font too large for the screen, or a small screen, the window stays on
+// the screen, its fields scroll and the button stays in view.
+struct ScrollParts {
+    QWidget *content; // what scrolls
+    QWidget *footer;  // the row below it
+};
+ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> scrolled,
+                              QWidget *button);
 
 // Lays out a window drawn for one font at any font. Every control keeps its declared place,
 // scaled by one factor: 1 where the texts fit as drawn, else the smallest that lets every label,
@@ -29,6 +35,7 @@ public:
     // The content's size at the declared layout and at the last factor applied.
     QSize declaredSize() const { return m_declaredSize; }
     QSize size() const;
+    qreal factor() const { return m_factor; }
 
 private:
     struct Item {

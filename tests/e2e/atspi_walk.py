@@ -118,13 +118,15 @@ def editor():
     for name in ("Assign Settings and Close", "Form Color", "Font"):
         named(dialog, "push button", name)
     # The panel is a grouping of the fields, and each file-name field's mark a status that says
-    # what the reader's launcher will make of the name.
+    # what the reader's launcher will make of the name; the address's mark says what the link
+    # will do with it.
     roles = [n.get_role_name() for n in walk(dialog)]
     if "frame" in roles or "panel" not in roles:
         fail("wanted the fields in a panel (a grouping) and no frame; roles %r" % sorted(set(roles)), dialog)
     marks = [n.get_name() for n in walk(dialog) if n.get_role_name() == "status bar" and n.get_name()]
-    if marks != ["Found beside the program"] * 3:
-        fail("wanted three marks 'Found beside the program'; got %r" % marks, dialog)
+    address = "An e-mail address: the link opens a new message to it."
+    if sorted(marks) != sorted(["Found beside the program"] * 3 + [address]):
+        fail("wanted three marks 'Found beside the program' and %r; got %r" % (address, marks), dialog)
     # The folder button's press returns at once; the chooser opens after it.
     chooser = [n for n in walk(dialog) if n.get_role_name() == "push button" and n.get_name().startswith("Choose a document")]
     if len(chooser) != 6:

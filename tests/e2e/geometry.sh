@@ -88,12 +88,12 @@ echo "maximising the launcher: undone ten times, nothing crept"
 # The editor too: back at its size with its title bar on the screen.
 xdotool windowactivate --sync "$wid" key --clearmodifiers ctrl+alt+w
 editor=$(find_window '^Custom Settings$') || fail "waited for Ctrl+Alt+W to open the editor"
-wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x640+397+192 ||
-    fail "waited for the editor at 485x640+397+192; saw $WAIT_SAW"
+wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x676+397+174 ||
+    fail "waited for the editor at 485x676+397+174; saw $WAIT_SAW"
 wmctrl -i -r "$editor" -b add,maximized_vert,maximized_horz
 wait_until "$E2E_DEADLINE" not_maximised "$editor" || fail "the editor stayed maximised: $WAIT_SAW"
-wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x640+397+192 ||
-    fail "waited for the editor back at 485x640+397+192; saw $WAIT_SAW"
+wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x676+397+174 ||
+    fail "waited for the editor back at 485x676+397+174; saw $WAIT_SAW"
 echo "maximising the editor: undone"
 stop_app
 

@@ -71,8 +71,8 @@ mailto:author@example.org"
 # once: new caption, a fourth button, the height for four buttons, the same top-left corner.
 xdotool windowactivate --sync "$wid" key --clearmodifiers ctrl+alt+w
 editor=$(find_window '^Custom Settings$') || fail "waited ${E2E_DEADLINE}s for Ctrl+Alt+W to open 'Custom Settings'"
-wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x640+397+192 ||
-    fail "waited for the editor's outer geometry 485x640+397+192; saw $WAIT_SAW"
+wait_until "$E2E_DEADLINE" geometry_is "$editor" 485x676+397+174 ||
+    fail "waited for the editor's outer geometry 485x676+397+174; saw $WAIT_SAW"
 # Keys go to the active window: type only once the editor is it.
 wait_until "$E2E_DEADLINE" is_active "$editor" || fail "waited for the editor ($editor) to be active; saw $WAIT_SAW"
 xdotool key --clearmodifiers ctrl+a
