@@ -1,10 +1,14 @@
 #include "launcher/FolionixMain.h"
+#include "pack/PackCommand.h"
 #include "widgets/Translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // Packing needs no display: it runs before any window system is asked for.
+    if (const auto packed = folionix::pack::runPackCommand(argc, argv))
+        return *packed;
     QApplication app(argc, argv);
     folionix::widgets::installTranslations(QLocale::system());
     folionix::TfFolionixMain window;
