@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <optional>
+
+class QTextStream;
 
 // "folionix --pack-for-readers FILE.zip": the book packed from the command line, with no window
 // and no display, before any GUI application object exists.
@@ -12,5 +17,10 @@ inline constexpr char PackOption[] = "--pack-for-readers";
 // on standard output when written; the reason on standard error and 1 when refused or failed, 2
 // for a wrong command line). Nothing when the arguments do not ask for it.
 std::optional<int> runPackCommand(int &argc, char **argv);
+
+// The same for a given book: arguments as the program got them, the book's settings file and
+// the program's name; what it says goes to out and err.
+int packCommand(const QStringList &arguments, const QString &settingsPath, const QString &program,
+                QTextStream &out, QTextStream &err);
 
 } // namespace folionix::pack
