@@ -23,6 +23,7 @@
 #include "widgets/WindowColors.h"
 
 #include "editor/ManuscriptFields.h"
+#include "editor/PackForReaders.h"
 #include "editor/SaveNotices.h"
 #include "editor/ScaledLayout.h"
 
@@ -79,7 +80,8 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     ui->setupUi(this);
     widgets::useMinimisableTitleBar(this);
     setWindowIcon(widgets::artIcon(widgets::Art::Book));
-    m_content = placeInScrollArea(this, {ui->Panel1, ui->btnAssignUserSettings});
+    m_content =
+        placeInScrollArea(this, {ui->Panel1, ui->btnAssignUserSettings, ui->btnPackForReaders});
     m_layout = std::make_unique<ScaledLayout>(m_content);
     m_content->resize(m_layout->declaredSize());
     m_outer = new widgets::OuterGeometry(this);
@@ -99,6 +101,8 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
         tr("Chooses the launcher's font and the colour of its text."));
     ui->btnAssignUserSettings->setAccessibleDescription(
         tr("Saves every setting, and the launcher shows them at once."));
+    ui->btnPackForReaders->setAccessibleDescription(
+        tr("Packs the book's folder into one zip to hand on to readers, as saved."));
     ui->btnAssignUserSettings->setIcon(widgets::artIcon(widgets::Art::Assign));
     ui->btnFormColor->setIcon(widgets::artIcon(widgets::Art::FormColor));
     ui->btnFont->setIcon(widgets::artIcon(widgets::Art::Font));
@@ -129,6 +133,8 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
             guardedSlot([this] { btnAssignUserSettingsClick(); }));
     connect(ui->btnFormColor, &QPushButton::clicked, this,
             guardedSlot([this] { btnFormColorClick(); }));
+    connect(ui->btnPackForReaders, &QPushButton::clicked, this,
+            guardedSlot([this] { PackForReaders(this, SettingsFilePath()); }));
     connect(ui->btnFont, &QPushButton::clicked, this, guardedSlot([this] { btnFontClick(); }));
     connect(pumniHelp, &QAction::triggered, this, guardedSlot([this] { pumniHelpClick(); }));
 }
@@ -404,7 +410,8 @@ void TfCustomSettings::keyPressEvent(QKeyEvent *event)
 {
     // While a button has the focus its access letter alone presses it, as Alt+letter does.
     if (qobject_cast<QAbstractButton *>(focusWidget()) && event->modifiers() == Qt::NoModifier) {
-        for (QPushButton *button : {ui->btnAssignUserSettings, ui->btnFormColor, ui->btnFont}) {
+        for (QPushButton *button :
+             {ui->btnAssignUserSettings, ui->btnFormColor, ui->btnFont, ui->btnPackForReaders}) {
             const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
             if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key()) {
                 button->animateClick();

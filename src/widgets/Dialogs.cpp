@@ -203,6 +203,17 @@ void showInformation(const QString &text)
     showBox(QMessageBox::Information, QCoreApplication::translate("folionix", "Information"), text);
 }
 
+bool showInformation(const QString &text, const QString &action)
+{
+    CentredMessageBox box(QMessageBox::Information,
+                          QCoreApplication::translate("folionix", "Information"), text);
+    QPushButton *more = box.addButton(action, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == more;
+}
+
 QString withFullStop(const QString &message)
 {
     if (!message.isEmpty() && message.back() > u'.')

@@ -11,6 +11,9 @@ namespace folionix::widgets {
 // The program's one message box: caption "Information", information icon, the text as plain
 // text, one OK that Enter and Esc both close. Modal; returns when closed.
 void showInformation(const QString &text);
+// The same with a second button that does something more ("Show the zip"); true when it was
+// chosen. OK stays the one that Enter and Esc choose.
+bool showInformation(const QString &text, const QString &action);
 
 // A question with two answers, the second the safe one that Enter and Esc choose; true for the
 // first.
