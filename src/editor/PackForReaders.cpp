@@ -16,15 +16,11 @@ namespace folionix {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PackForReaders", text);
-}
-
 QString askWhere(QWidget *parent, const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(parent, tr("Pack for Readers"), suggested,
-                                        tr("Zip archives (*.zip)"));
+    return QFileDialog::getSaveFileName(
+        parent, QCoreApplication::translate("PackForReaders", "Pack for Readers"), suggested,
+        QCoreApplication::translate("PackForReaders", "Zip archives (*.zip)"));
 }
 
 ZipChooser &chooser()
@@ -38,8 +34,10 @@ ZipChooser &chooser()
 pack::PackResult packWithProgress(QWidget *parent, const pack::BookContents &book,
                                   const QString &destination)
 {
-    QProgressDialog progress(tr("Packing %1...").arg(QDir::toNativeSeparators(destination)),
-                             tr("Cancel"), 0, 1000, parent);
+    QProgressDialog progress(QCoreApplication::translate("PackForReaders", "Packing %1...")
+                                 .arg(QDir::toNativeSeparators(destination)),
+                             QCoreApplication::translate("PackForReaders", "Cancel"), 0, 1000,
+                             parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(700);
     progress.setAutoReset(false);
@@ -67,10 +65,13 @@ void PackForReaders(QWidget *parent, const QString &settingsPath)
         return;
     }
     if (!book.missing.isEmpty() &&
-        !widgets::ask(tr("These manuscripts are not in the book's folder:\n\n%1\n\nPack "
-                         "without them?")
+        !widgets::ask(QCoreApplication::translate(
+                          "PackForReaders",
+                          "These manuscripts are not in the book's folder:\n\n%1\n\nPack "
+                          "without them?")
                           .arg(book.missing.join(u'\n')),
-                      tr("&Pack anyway"), tr("&Go back")))
+                      QCoreApplication::translate("PackForReaders", "&Pack anyway"),
+                      QCoreApplication::translate("PackForReaders", "&Go back")))
         return;
     const QString suggested =
         QFileInfo(book.folder).absolutePath() + u'/' + book.topFolder + QLatin1String(".zip");
@@ -91,11 +92,14 @@ void PackForReaders(QWidget *parent, const QString &settingsPath)
         break;
     }
     const QString said =
-        tr("The book is packed for readers:\n\n%1 (%2)\n\nHand on this one file. Readers "
-           "extract it and start the program in the folder it holds.")
+        QCoreApplication::translate(
+            "PackForReaders",
+            "The book is packed for readers:\n\n%1 (%2)\n\nHand on this one file. Readers "
+            "extract it and start the program in the folder it holds.")
             .arg(QDir::toNativeSeparators(destination),
                  QLocale().formattedDataSize(qint64(result.zipSize)));
-    if (widgets::showInformation(said, tr("Show the zip")))
+    if (widgets::showInformation(said,
+                                 QCoreApplication::translate("PackForReaders", "Show the zip")))
         widgets::handOverDocument(QFileInfo(destination).absolutePath());
 }
 

@@ -14,11 +14,6 @@ namespace folionix::pack {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Pack", text);
-}
-
 // The files a book's folder may hold beside its programs, settings and manuscripts.
 const QStringList OptionalFiles = {
     QStringLiteral("FolionixHelp.rtf"),   QStringLiteral("READ ME FIRST.txt"),
@@ -110,16 +105,20 @@ void addManuscripts(BookContents &book, const TSettingsFile &ini, Collector &col
             continue;
         const QString number = QString::number(i + 1);
         if (isFullPath(given)) {
-            refusals << tr("Manuscript %1 is named by a full path, %2, which readers do not "
-                           "have. Copy the document into the book's folder (%3) and choose it "
-                           "there.")
+            refusals << QCoreApplication::translate(
+                            "Pack",
+                            "Manuscript %1 is named by a full path, %2, which readers do not "
+                            "have. Copy the document into the book's folder (%3) and choose it "
+                            "there.")
                             .arg(number, given, QDir::toNativeSeparators(book.folder));
             continue;
         }
         const QString name = QDir::cleanPath(QString(given).replace(u'\\', u'/'));
         if (name == QLatin1String("..") || name.startsWith(QLatin1String("../"))) {
-            refusals << tr("Manuscript %1, %2, lies outside the book's folder. Copy it into the "
-                           "folder (%3) and choose it there.")
+            refusals << QCoreApplication::translate(
+                            "Pack",
+                            "Manuscript %1, %2, lies outside the book's folder. Copy it into the "
+                            "folder (%3) and choose it there.")
                             .arg(number, given, QDir::toNativeSeparators(book.folder));
             continue;
         }
@@ -179,8 +178,10 @@ BookContents bookContents(const QString &settingsPath, const QString &programNam
     const QFileInfo settings(settingsPath);
     book.folder = settings.absolutePath();
     if (!settings.isFile()) {
-        book.refusal = tr("There is no settings file to pack: %1. Assign the settings first.")
-                           .arg(QDir::toNativeSeparators(settings.absoluteFilePath()));
+        book.refusal =
+            QCoreApplication::translate(
+                "Pack", "There is no settings file to pack: %1. Assign the settings first.")
+                .arg(QDir::toNativeSeparators(settings.absoluteFilePath()));
         return book;
     }
     const TSettingsFile ini(settingsPath);
@@ -195,9 +196,11 @@ BookContents bookContents(const QString &settingsPath, const QString &programNam
     if (isFileIn(book.folder, exe))
         collector.addFile(exe);
     if (!isFileIn(book.folder, programName) && !isFileIn(book.folder, exe)) {
-        book.refusal = tr("The book's folder %1 holds neither %2 nor %3: readers would have "
-                          "nothing to start.")
-                           .arg(QDir::toNativeSeparators(book.folder), programName, exe);
+        book.refusal =
+            QCoreApplication::translate(
+                "Pack", "The book's folder %1 holds neither %2 nor %3: readers would have "
+                        "nothing to start.")
+                .arg(QDir::toNativeSeparators(book.folder), programName, exe);
         return book;
     }
     const QString page = settings.completeBaseName() + QLatin1String(".html");
@@ -227,8 +230,10 @@ QString destinationRefusal(const BookContents &book, const QString &destination)
     const QString into = QFileInfo(target.absolutePath()).canonicalFilePath();
     const QString folder = QFileInfo(book.folder).canonicalFilePath();
     if (!into.isEmpty() && (into == folder || into.startsWith(folder + u'/'))) {
-        return tr("The zip cannot go into the book's own folder (%1): it would pack itself. "
-                  "Choose a place outside it, such as the folder that holds the book.")
+        return QCoreApplication::translate(
+                   "Pack",
+                   "The zip cannot go into the book's own folder (%1): it would pack itself. "
+                   "Choose a place outside it, such as the folder that holds the book.")
             .arg(QDir::toNativeSeparators(book.folder));
     }
     return QString();

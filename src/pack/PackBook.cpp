@@ -11,15 +11,11 @@ namespace folionix::pack {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Pack", text);
-}
-
 PackResult failed(const QString &destination, const QString &why)
 {
     return {PackResult::Status::Failed,
-            tr("The zip %1 could not be written; nothing was left behind.\n\n%2")
+            QCoreApplication::translate(
+                "Pack", "The zip %1 could not be written; nothing was left behind.\n\n%2")
                 .arg(QDir::toNativeSeparators(destination), why),
             0};
 }

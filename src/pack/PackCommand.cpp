@@ -15,11 +15,6 @@ namespace folionix::pack {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Pack", text);
-}
-
 int say(QTextStream &to, const QString &text, int code)
 {
     to << text << Qt::endl;
@@ -33,15 +28,23 @@ int packCommand(const QStringList &arguments, const QString &settingsPath, const
 {
     if (arguments.size() != 3 || arguments[1] != QLatin1String(PackOption) ||
         arguments[2].isEmpty())
-        return say(err, tr("usage: %1 %2 FILE.zip").arg(program, QLatin1String(PackOption)), 2);
+        return say(err,
+                   QCoreApplication::translate("Pack", "usage: %1 %2 FILE.zip")
+                       .arg(program, QLatin1String(PackOption)),
+                   2);
     const QString destination = QFileInfo(arguments[2]).absoluteFilePath();
     if (settingsPath.isEmpty())
-        return say(err, tr("The program cannot tell which folder it lies in."), 1);
+        return say(
+            err,
+            QCoreApplication::translate("Pack", "The program cannot tell which folder it lies in."),
+            1);
     const BookContents book = bookContents(settingsPath, program);
     if (book.refusal.isEmpty() && !book.missing.isEmpty()) {
         return say(err,
-                   tr("These manuscripts are not in the book's folder %1:\n%2\nBring them in, or "
-                      "empty their fields in the settings editor, and pack again.")
+                   QCoreApplication::translate(
+                       "Pack",
+                       "These manuscripts are not in the book's folder %1:\n%2\nBring them in, or "
+                       "empty their fields in the settings editor, and pack again.")
                        .arg(QDir::toNativeSeparators(book.folder), book.missing.join(u'\n')),
                    1);
     }

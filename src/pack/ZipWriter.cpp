@@ -56,11 +56,6 @@ struct Bytes {
     }
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Pack", text);
-}
-
 } // namespace
 
 quint32 crc32Of(const char *bytes, qint64 size, quint32 crc)
@@ -121,7 +116,8 @@ bool ZipWriter::addFile(const QString &name, QIODevice *in, quint64 size, bool e
     Entry entry;
     entry.name = name.toUtf8();
     if (entry.name.size() > Max16)
-        return fail(tr("The name is too long for a zip: %1").arg(name));
+        return fail(
+            QCoreApplication::translate("Pack", "The name is too long for a zip: %1").arg(name));
     entry.offset = quint64(m_out->pos());
     entry.mode = RegularFile | (executable ? 0755 : 0644);
     entry.method = Deflated;
@@ -131,7 +127,7 @@ bool ZipWriter::addFile(const QString &name, QIODevice *in, quint64 size, bool e
 
     z_stream z{};
     if (deflateInit2(&z, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        return fail(tr("The compressor could not start."));
+        return fail(QCoreApplication::translate("Pack", "The compressor could not start."));
     struct End {
         z_stream *z;
         ~End() { deflateEnd(z); }
@@ -163,7 +159,8 @@ bool ZipWriter::addFile(const QString &name, QIODevice *in, quint64 size, bool e
     }
     // A file that changed size since it was measured would need other header fields.
     if (!entry.zip64Local && (read >= Max32 || written >= Max32))
-        return fail(tr("%1 grew while it was being packed.").arg(name));
+        return fail(
+            QCoreApplication::translate("Pack", "%1 grew while it was being packed.").arg(name));
     entry.crc = crc;
     entry.size = read;
     entry.compressed = written;
