@@ -1,5 +1,6 @@
 #include "launcher/FolionixMain.h"
 #include "pack/PackCommand.h"
+#include "platform/Console.h"
 #include "widgets/Translations.h"
 
 #include <QApplication>
@@ -7,7 +8,8 @@
 int main(int argc, char *argv[])
 {
     // Packing needs no display: it runs before any window system is asked for.
-    if (const auto packed = folionix::pack::runPackCommand(argc, argv))
+    if (const auto packed =
+            folionix::pack::runPackCommand(argc, argv, folionix::platform::attachParentConsole))
         return *packed;
     QApplication app(argc, argv);
     folionix::widgets::installTranslations(QLocale::system());

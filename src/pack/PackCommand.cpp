@@ -54,10 +54,12 @@ int packCommand(const QStringList &arguments, const QString &settingsPath, const
     return say(out, QDir::toNativeSeparators(destination), 0);
 }
 
-std::optional<int> runPackCommand(int &argc, char **argv)
+std::optional<int> runPackCommand(int &argc, char **argv, const std::function<void()> &toConsole)
 {
     if (argc < 2 || std::strcmp(argv[1], PackOption) != 0)
         return std::nullopt;
+    if (toConsole)
+        toConsole();
     QCoreApplication app(argc, argv);
     const std::optional<QString> executable = files::executablePath();
     const QString program = QFileInfo(executable.value_or(QString())).completeBaseName();
