@@ -7,21 +7,41 @@
 # is refused and writes nothing; and the unpacked program starts under Xvfb + openbox and shows
 # the book's launcher.
 #   pack_zip.sh <the built folionix> <the demo folder>
+#   pack_zip.sh <the built folionix.exe> <the demo folder> <the Linux folionix>
+#       packed by the Windows program under Wine (WINEPREFIX: a prefix made by scripts/lib.sh's
+#       wine_prefix), from a folder whose Linux program has mode 0644, as Windows leaves it
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
-program=$1 demo=$2
+packer=$1 demo=$2 program=${3:-$1}
 command -v unzip >/dev/null || { echo "SKIP: unzip (Info-ZIP) is not installed"; exit 77; }
+[ -f "$program" ] || { echo "SKIP: no Linux program at $program (the normal build in build/ makes it)"; exit 77; }
+windows=
+if [[ $packer == *.exe ]]; then
+    windows=1
+    command -v wine >/dev/null || { echo "SKIP: Wine is not installed"; exit 77; }
+    [ -f "${WINEPREFIX:-}/system.reg" ] || { echo "SKIP: no Wine prefix (run it through ./scripts/test windows)"; exit 77; }
+fi
 
 work=$(mktemp -d)
-cleanup() { [ -z "${app:-}" ] || { kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; }; stop_x; rm -rf "$work"; }
+cleanup() {
+    [ -z "${app:-}" ] || { kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true; }
+    [ -z "$windows" ] || wineserver -k 2>/dev/null || true
+    stop_x
+    rm -rf "$work"
+}
 trap cleanup EXIT
 book="$work/Bücher/Tales"
 mkdir -p "$book/licences" "$book/.git" "$work/out" "$work/elsewhere"
 cp "$program" "$book/folionix"
 cp "$demo"/* "$book/"
-printf 'MZ not really a Windows program\n' >"$book/folionix.exe"
-chmod 0755 "$book/folionix.exe"
+if [ -n "$windows" ]; then
+    cp "$packer" "$book/folionix.exe"
+    chmod 0644 "$book/folionix"
+else
+    printf 'MZ not really a Windows program\n' >"$book/folionix.exe"
+    chmod 0755 "$book/folionix.exe"
+fi
 printf 'notice\n' >"$book/licences/Qt.txt"
 # What stays out: a save's lock and temporary, the systems' own files, git, an earlier zip.
 for junk in folionix.INI.lock .folionix.INI.abcd1234.saving Thumbs.db desktop.ini .DS_Store \
@@ -31,9 +51,17 @@ done
 caption=$(sed -n 's/^FormCaption=//p' "$book/folionix.INI" | tr -d '\r')
 zip="$work/out/$caption.zip"
 
-pack() { (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$book/folionix" --pack-for-readers "$1"); }
+pack() {
+    if [ -n "$windows" ]; then
+        (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY wine "$book/folionix.exe" --pack-for-readers "$(winepath -w "$1")" | tr -d '\r')
+    else
+        (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$book/folionix" --pack-for-readers "$1")
+    fi
+}
 said=$(pack "$zip" 2>"$work/err") || fail "the pack was refused: $(cat "$work/err")"
-[ "$said" = "$zip" ] || fail "the pack said '$said', not the zip's path $zip"
+wanted=$zip
+[ -z "$windows" ] || wanted=$(winepath -w "$zip")
+[ "$said" = "$wanted" ] || fail "the pack said '$said', not the zip's path $wanted"
 [ -s "$zip" ] || fail "no zip at $zip"
 
 expected="$caption/
