@@ -100,8 +100,9 @@ void addManuscripts(BookContents &book, const TSettingsFile &ini, Collector &col
 {
     QStringList refusals;
     for (int i = 0; i < ManuscriptCount; ++i) {
-        const QString given = ini.ReadText(Key(int(Key::Manuscript1) + i), QString()).trimmed();
-        if (given.isEmpty() || isAddress(given))
+        // As the launcher hands it over: blanks around a name are part of it.
+        const QString given = ini.ReadText(Key(int(Key::Manuscript1) + i), QString());
+        if (given.trimmed().isEmpty() || isAddress(given))
             continue;
         const QString number = QString::number(i + 1);
         if (isFullPath(given)) {
