@@ -16,12 +16,12 @@ ensure_packages() {
 }
 
 # What building and running needs (clang-format: the tests check the tree's formatting); the X
-# tools serve the end-to-end tests and the headless demo,
+# tools serve the end-to-end tests and the headless demo (unzip and bsdtar unpack the packed book),
 # the accessibility bus and its Python client the screen-reader test, Chromium and Java the tests
 # of the reader's page.
 FOLIONIX_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
                    libgl-dev libxcb1-dev pkg-config qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-urw-base35
-                   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick
+                   xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick unzip libarchive-tools
                    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils
                    chromium default-jre-headless)
 

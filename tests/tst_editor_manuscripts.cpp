@@ -1,4 +1,5 @@
 #include "editor/FolionixCustomSettingsForm.h"
+#include "editor/PackForReaders.h"
 #include "support/EditorFixture.h"
 #include "widgets/Choosers.h"
 
@@ -46,6 +47,9 @@ private Q_SLOTS:
     void typedNameGivesCaption();
     void caseMarkPutsNameRight_data();
     void caseMarkPutsNameRight();
+
+    void packForReaders_data();
+    void packForReaders();
 
 private:
     // Place `number`'s field whose object name is `pattern` with %1 for the number.
@@ -456,6 +460,85 @@ void TestEditorManuscripts::caseMarkPutsNameRight()
     QCOMPARE(field->text(), QStringLiteral("tst_editor Book.PDF"));
     QVERIFY2(mark->toolTip().startsWith(QStringLiteral("Found beside the program")),
              qPrintable(mark->toolTip()));
+}
+
+void TestEditorManuscripts::packForReaders_data()
+{
+    QTest::addColumn<QByteArray>("manuscripts"); // {tmp}: a folder outside the program's
+    QTest::addColumn<QString>("answer");         // the button pressed in the boxes; else OK or Esc
+    QTest::addColumn<QString>("told");           // how the last box begins
+    QTest::addColumn<bool>("packed");
+    QTest::addColumn<bool>("shown");
+
+    const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    QTest::newRow("a full path: refused")
+        << QByteArray("Manuscript1=a\nManuscript2={tmp}/Two.pdf\n") << QString()
+        << "Manuscript 2 is named by a full path, {tmp}/Two.pdf, which readers do not have. Copy "
+           "the document into the book's folder (" +
+               folder + ") and choose it there."
+        << false << false;
+    QTest::newRow("outside: refused") << QByteArray("Manuscript1=../Two.pdf\n") << QString()
+                                      << "Manuscript 1, ../Two.pdf, lies outside" << false << false;
+    QTest::newRow("missing: go back")
+        << QByteArray("Manuscript1=a\nManuscript3=Lost.pdf\n") << QString()
+        << "These manuscripts are not in the book's folder:\n\n"
+           "Lost.pdf\n\nPack without them?"
+        << false << false;
+    QTest::newRow("missing: pack anyway")
+        << QByteArray("Manuscript1=a\nManuscript3=Lost.pdf\n") << "&Pack anyway"
+        << "The book is packed for readers:\n\n{tmp}" << true << false;
+    QTest::newRow("show the zip") << QByteArray("Manuscript1=a\n") << "Show the zip"
+                                  << "The book is packed for readers:\n\n{tmp}" << true << true;
+}
+
+// Alt+P packs the book as saved: a manuscript readers cannot have is refused with the reason
+// before the author is asked where the zip goes; the message at the end can show the zip.
+void TestEditorManuscripts::packForReaders()
+{
+    QFETCH(QByteArray, manuscripts);
+    QFETCH(QString, answer);
+    QFETCH(QString, told);
+    QFETCH(bool, packed);
+    QFETCH(bool, shown);
+    QTemporaryDir tmp;
+    const QString zip = tmp.filePath(QStringLiteral("Book.zip"));
+    test::writeSettingsFile("[UserFormSettings]\n" +
+                            manuscripts.replace("{tmp}", tmp.path().toUtf8()));
+    int asked = 0;
+    QString suggested;
+    setZipChooser([&](QWidget *, const QString &offered) {
+        ++asked;
+        suggested = offered;
+        return tmp.filePath(QStringLiteral("Book"));
+    });
+    auto restore = qScopeGuard([] { setZipChooser({}); });
+    m_boxes->answer = [&](QMessageBox *box) -> QAbstractButton * {
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == answer)
+                return button;
+        }
+        return nullptr;
+    };
+    openEditor(true);
+    auto *button = control<QPushButton>("btnPackForReaders");
+    QVERIFY(button);
+    QCOMPARE(QKeySequence::mnemonic(button->text()), QKeySequence(Qt::ALT | Qt::Key_P));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+    // The refusal, or the question; then, once packed, the message that says where.
+    const int boxes = packed && !shown ? 2 : 1;
+    QTRY_COMPARE(m_boxes->boxes.size(), boxes);
+    QVERIFY2(m_boxes->boxes.last().text.startsWith(
+                 told.replace(QStringLiteral("{tmp}"), QDir::toNativeSeparators(tmp.path()))),
+             qPrintable(m_boxes->boxes.last().text));
+    QCOMPARE(asked, packed ? 1 : 0);
+    // Beside the book's folder, named after the caption (none here: the program's name).
+    if (packed)
+        QCOMPARE(suggested, QFileInfo(QCoreApplication::applicationDirPath()).absolutePath() +
+                                QStringLiteral("/tst_editor_manuscripts.zip"));
+    QCOMPARE(QFile::exists(zip), packed);
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), packed ? 1 : 0);
+    QCOMPARE(m_opened, shown ? QStringList{tmp.path()} : QStringList());
+    QVERIFY(m_editor->isVisible());
 }
 
 QTEST_MAIN(TestEditorManuscripts)

@@ -126,6 +126,120 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Manuscript %1 is named by a full path, %2, which readers do not have. Copy the document into the book&apos;s folder (%3) and choose it there.</source>
+        <translation>Manuskript %1 ist mit einem vollständigen Pfad angegeben, %2, den Leser nicht haben. Kopieren Sie das Dokument in den Ordner des Buchs (%3) und wählen Sie es dort.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, %2, lies outside the book&apos;s folder. Copy it into the folder (%3) and choose it there.</source>
+        <translation>Manuskript %1, %2, liegt außerhalb des Ordners des Buchs. Kopieren Sie es in den Ordner (%3) und wählen Sie es dort.</translation>
+    </message>
+    <message>
+        <source>There is no settings file to pack: %1. Assign the settings first.</source>
+        <translation>Es gibt keine Einstellungsdatei zum Packen: %1. Übernehmen Sie zuerst die Einstellungen.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s folder %1 holds neither %2 nor %3: readers would have nothing to start.</source>
+        <translation>Der Ordner des Buchs %1 enthält weder %2 noch %3: Leser hätten nichts zu starten.</translation>
+    </message>
+    <message>
+        <source>The zip cannot go into the book&apos;s own folder (%1): it would pack itself. Choose a place outside it, such as the folder that holds the book.</source>
+        <translation>Das Zip kann nicht in den eigenen Ordner des Buchs (%1): Es würde sich selbst packen. Wählen Sie einen Ort außerhalb, etwa den Ordner, der das Buch enthält.</translation>
+    </message>
+    <message>
+        <source>The zip %1 could not be written; nothing was left behind.
+
+%2</source>
+        <translation>Das Zip %1 ließ sich nicht schreiben; nichts ist zurückgeblieben.
+
+%2</translation>
+    </message>
+    <message>
+        <source>usage: %1 %2 FILE.zip</source>
+        <translation>Aufruf: %1 %2 DATEI.zip</translation>
+    </message>
+    <message>
+        <source>The program cannot tell which folder it lies in.</source>
+        <translation>Das Programm kann nicht feststellen, in welchem Ordner es liegt.</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder %1:
+%2
+Bring them in, or empty their fields in the settings editor, and pack again.</source>
+        <translation>Diese Manuskripte liegen nicht im Ordner des Buchs %1:
+%2
+Holen Sie sie herein oder leeren Sie ihre Felder im Einstellungseditor, und packen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a zip: %1</source>
+        <translation>Der Name ist zu lang für ein Zip: %1</translation>
+    </message>
+    <message>
+        <source>The compressor could not start.</source>
+        <translation>Die Komprimierung ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>%1 grew while it was being packed.</source>
+        <translation>%1 ist beim Packen gewachsen.</translation>
+    </message>
+</context>
+<context>
+    <name>PackForReaders</name>
+    <message>
+        <source>Pack for Readers</source>
+        <translation>Für Leser packen</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-Archive (*.zip)</translation>
+    </message>
+    <message>
+        <source>Packing %1...</source>
+        <translation>%1 wird gepackt …</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder:
+
+%1
+
+Pack without them?</source>
+        <translation>Diese Manuskripte liegen nicht im Ordner des Buchs:
+
+%1
+
+Ohne sie packen?</translation>
+    </message>
+    <message>
+        <source>&amp;Pack anyway</source>
+        <translation>Trotzdem &amp;packen</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>The book is packed for readers:
+
+%1 (%2)
+
+Hand on this one file. Readers extract it and start the program in the folder it holds.</source>
+        <translation>Das Buch ist für Leser gepackt:
+
+%1 (%2)
+
+Geben Sie diese eine Datei weiter. Leser entpacken sie und starten das Programm in dem Ordner, den sie enthält.</translation>
+    </message>
+    <message>
+        <source>Show the zip</source>
+        <translation>Zip zeigen</translation>
+    </message>
+</context>
+<context>
     <name>ReadMe</name>
     <message>
         <source>%1: read me first</source>
@@ -281,6 +395,10 @@ Sein Ordner enthält die Einstellungsdatei „%3“. Mit einer Kopie davon begin
     <message>
         <source>Sample</source>
         <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>&amp;Pack for Readers...</source>
+        <translation>Für Leser &amp;packen …</translation>
     </message>
 </context>
 <context>
@@ -610,6 +728,10 @@ Der Editor zeigt seine eigenen Anfangswerte. „Übernehmen und schließen“ be
     <message>
         <source>Sample of the text on a launcher button</source>
         <translation>Beispiel des Textes auf einer Schaltfläche des Programms</translation>
+    </message>
+    <message>
+        <source>Packs the book&apos;s folder into one zip to hand on to readers, as saved.</source>
+        <translation>Packt den Ordner des Buchs, wie gespeichert, in ein Zip zur Weitergabe an Leser.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,120 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Manuscript %1 is named by a full path, %2, which readers do not have. Copy the document into the book&apos;s folder (%3) and choose it there.</source>
+        <translation>El manuscrito %1 se indica con una ruta completa, %2, que los lectores no tienen. Copie el documento en la carpeta del libro (%3) y elíjalo allí.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, %2, lies outside the book&apos;s folder. Copy it into the folder (%3) and choose it there.</source>
+        <translation>El manuscrito %1, %2, está fuera de la carpeta del libro. Cópielo en la carpeta (%3) y elíjalo allí.</translation>
+    </message>
+    <message>
+        <source>There is no settings file to pack: %1. Assign the settings first.</source>
+        <translation>No hay archivo de configuración que empaquetar: %1. Aplique primero la configuración.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s folder %1 holds neither %2 nor %3: readers would have nothing to start.</source>
+        <translation>La carpeta del libro %1 no contiene ni %2 ni %3: los lectores no tendrían nada que iniciar.</translation>
+    </message>
+    <message>
+        <source>The zip cannot go into the book&apos;s own folder (%1): it would pack itself. Choose a place outside it, such as the folder that holds the book.</source>
+        <translation>El zip no puede ir en la propia carpeta del libro (%1): se empaquetaría a sí mismo. Elija un lugar fuera de ella, como la carpeta que contiene el libro.</translation>
+    </message>
+    <message>
+        <source>The zip %1 could not be written; nothing was left behind.
+
+%2</source>
+        <translation>No se pudo escribir el zip %1; no quedó nada.
+
+%2</translation>
+    </message>
+    <message>
+        <source>usage: %1 %2 FILE.zip</source>
+        <translation>uso: %1 %2 ARCHIVO.zip</translation>
+    </message>
+    <message>
+        <source>The program cannot tell which folder it lies in.</source>
+        <translation>El programa no puede saber en qué carpeta está.</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder %1:
+%2
+Bring them in, or empty their fields in the settings editor, and pack again.</source>
+        <translation>Estos manuscritos no están en la carpeta del libro %1:
+%2
+Tráigalos o vacíe sus campos en el editor de configuración, y vuelva a empaquetar.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a zip: %1</source>
+        <translation>El nombre es demasiado largo para un zip: %1</translation>
+    </message>
+    <message>
+        <source>The compressor could not start.</source>
+        <translation>No se pudo iniciar la compresión.</translation>
+    </message>
+    <message>
+        <source>%1 grew while it was being packed.</source>
+        <translation>%1 creció mientras se empaquetaba.</translation>
+    </message>
+</context>
+<context>
+    <name>PackForReaders</name>
+    <message>
+        <source>Pack for Readers</source>
+        <translation>Empaquetar para lectores</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archivos zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Packing %1...</source>
+        <translation>Empaquetando %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder:
+
+%1
+
+Pack without them?</source>
+        <translation>Estos manuscritos no están en la carpeta del libro:
+
+%1
+
+¿Empaquetar sin ellos?</translation>
+    </message>
+    <message>
+        <source>&amp;Pack anyway</source>
+        <translation>&amp;Empaquetar de todos modos</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <source>The book is packed for readers:
+
+%1 (%2)
+
+Hand on this one file. Readers extract it and start the program in the folder it holds.</source>
+        <translation>El libro está empaquetado para los lectores:
+
+%1 (%2)
+
+Entregue este único archivo. Los lectores lo extraen e inician el programa en la carpeta que contiene.</translation>
+    </message>
+    <message>
+        <source>Show the zip</source>
+        <translation>Mostrar el zip</translation>
+    </message>
+</context>
+<context>
     <name>ReadMe</name>
     <message>
         <source>%1: read me first</source>
@@ -281,6 +395,10 @@ Su carpeta contiene el archivo de configuración «%3». ¿Empezar con una copia
     <message>
         <source>Sample</source>
         <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>&amp;Pack for Readers...</source>
+        <translation>&amp;Empaquetar para lectores…</translation>
     </message>
 </context>
 <context>
@@ -610,6 +728,10 @@ El editor muestra sus propios valores iniciales. «Aplicar y cerrar» conserva c
     <message>
         <source>Sample of the text on a launcher button</source>
         <translation>Ejemplo del texto sobre un botón del programa</translation>
+    </message>
+    <message>
+        <source>Packs the book&apos;s folder into one zip to hand on to readers, as saved.</source>
+        <translation>Empaqueta la carpeta del libro, tal como está guardada, en un solo zip para entregar a los lectores.</translation>
     </message>
 </context>
 <context>

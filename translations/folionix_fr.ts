@@ -126,6 +126,120 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Manuscript %1 is named by a full path, %2, which readers do not have. Copy the document into the book&apos;s folder (%3) and choose it there.</source>
+        <translation>Le manuscrit %1 est désigné par un chemin complet, %2, que les lecteurs n&apos;ont pas. Copiez le document dans le dossier du livre (%3) et choisissez-le là.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, %2, lies outside the book&apos;s folder. Copy it into the folder (%3) and choose it there.</source>
+        <translation>Le manuscrit %1, %2, se trouve hors du dossier du livre. Copiez-le dans le dossier (%3) et choisissez-le là.</translation>
+    </message>
+    <message>
+        <source>There is no settings file to pack: %1. Assign the settings first.</source>
+        <translation>Il n&apos;y a pas de fichier de réglages à empaqueter : %1. Appliquez d&apos;abord les réglages.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s folder %1 holds neither %2 nor %3: readers would have nothing to start.</source>
+        <translation>Le dossier du livre %1 ne contient ni %2 ni %3 : les lecteurs n&apos;auraient rien à lancer.</translation>
+    </message>
+    <message>
+        <source>The zip cannot go into the book&apos;s own folder (%1): it would pack itself. Choose a place outside it, such as the folder that holds the book.</source>
+        <translation>Le zip ne peut pas aller dans le dossier même du livre (%1) : il s&apos;empaquetterait lui-même. Choisissez un endroit hors de ce dossier, par exemple le dossier qui contient le livre.</translation>
+    </message>
+    <message>
+        <source>The zip %1 could not be written; nothing was left behind.
+
+%2</source>
+        <translation>Le zip %1 n&apos;a pas pu être écrit ; rien n&apos;a été laissé.
+
+%2</translation>
+    </message>
+    <message>
+        <source>usage: %1 %2 FILE.zip</source>
+        <translation>usage : %1 %2 FICHIER.zip</translation>
+    </message>
+    <message>
+        <source>The program cannot tell which folder it lies in.</source>
+        <translation>Le programme ne peut pas savoir dans quel dossier il se trouve.</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder %1:
+%2
+Bring them in, or empty their fields in the settings editor, and pack again.</source>
+        <translation>Ces manuscrits ne sont pas dans le dossier du livre %1 :
+%2
+Ajoutez-les, ou videz leurs champs dans l&apos;éditeur de réglages, puis empaquetez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a zip: %1</source>
+        <translation>Le nom est trop long pour un zip : %1</translation>
+    </message>
+    <message>
+        <source>The compressor could not start.</source>
+        <translation>La compression n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>%1 grew while it was being packed.</source>
+        <translation>%1 a grossi pendant qu&apos;il était empaqueté.</translation>
+    </message>
+</context>
+<context>
+    <name>PackForReaders</name>
+    <message>
+        <source>Pack for Readers</source>
+        <translation>Empaqueter pour les lecteurs</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archives zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Packing %1...</source>
+        <translation>Empaquetage de %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder:
+
+%1
+
+Pack without them?</source>
+        <translation>Ces manuscrits ne sont pas dans le dossier du livre :
+
+%1
+
+Empaqueter sans eux ?</translation>
+    </message>
+    <message>
+        <source>&amp;Pack anyway</source>
+        <translation>&amp;Empaqueter quand même</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Revenir</translation>
+    </message>
+    <message>
+        <source>The book is packed for readers:
+
+%1 (%2)
+
+Hand on this one file. Readers extract it and start the program in the folder it holds.</source>
+        <translation>Le livre est empaqueté pour les lecteurs :
+
+%1 (%2)
+
+Transmettez ce seul fichier. Les lecteurs l&apos;extraient et lancent le programme dans le dossier qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Show the zip</source>
+        <translation>Afficher le zip</translation>
+    </message>
+</context>
+<context>
     <name>ReadMe</name>
     <message>
         <source>%1: read me first</source>
@@ -281,6 +395,10 @@ Son dossier contient le fichier de réglages « %3 ». Commencer à partir d&apo
     <message>
         <source>Sample</source>
         <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>&amp;Pack for Readers...</source>
+        <translation>&amp;Empaqueter pour les lecteurs…</translation>
     </message>
 </context>
 <context>
@@ -610,6 +728,10 @@ L&apos;éditeur affiche ses propres valeurs de départ. «&#xa0;Appliquer et fer
     <message>
         <source>Sample of the text on a launcher button</source>
         <translation>Exemple du texte sur un bouton du programme</translation>
+    </message>
+    <message>
+        <source>Packs the book&apos;s folder into one zip to hand on to readers, as saved.</source>
+        <translation>Empaquette le dossier du livre, tel qu&apos;enregistré, dans un seul zip à transmettre aux lecteurs.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,120 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Manuscript %1 is named by a full path, %2, which readers do not have. Copy the document into the book&apos;s folder (%3) and choose it there.</source>
+        <translation>Il manoscritto %1 è indicato con un percorso completo, %2, che i lettori non hanno. Copia il documento nella cartella del libro (%3) e sceglilo lì.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, %2, lies outside the book&apos;s folder. Copy it into the folder (%3) and choose it there.</source>
+        <translation>Il manoscritto %1, %2, si trova fuori dalla cartella del libro. Copialo nella cartella (%3) e sceglilo lì.</translation>
+    </message>
+    <message>
+        <source>There is no settings file to pack: %1. Assign the settings first.</source>
+        <translation>Non c&apos;è un file di impostazioni da impacchettare: %1. Applica prima le impostazioni.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s folder %1 holds neither %2 nor %3: readers would have nothing to start.</source>
+        <translation>La cartella del libro %1 non contiene né %2 né %3: i lettori non avrebbero nulla da avviare.</translation>
+    </message>
+    <message>
+        <source>The zip cannot go into the book&apos;s own folder (%1): it would pack itself. Choose a place outside it, such as the folder that holds the book.</source>
+        <translation>Lo zip non può andare nella cartella stessa del libro (%1): impacchetterebbe se stesso. Scegli un posto al di fuori, come la cartella che contiene il libro.</translation>
+    </message>
+    <message>
+        <source>The zip %1 could not be written; nothing was left behind.
+
+%2</source>
+        <translation>Non è stato possibile scrivere lo zip %1; non è rimasto nulla.
+
+%2</translation>
+    </message>
+    <message>
+        <source>usage: %1 %2 FILE.zip</source>
+        <translation>uso: %1 %2 FILE.zip</translation>
+    </message>
+    <message>
+        <source>The program cannot tell which folder it lies in.</source>
+        <translation>Il programma non riesce a capire in quale cartella si trova.</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder %1:
+%2
+Bring them in, or empty their fields in the settings editor, and pack again.</source>
+        <translation>Questi manoscritti non sono nella cartella del libro %1:
+%2
+Portali dentro, o svuota i loro campi nell&apos;editor delle impostazioni, e impacchetta di nuovo.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a zip: %1</source>
+        <translation>Il nome è troppo lungo per uno zip: %1</translation>
+    </message>
+    <message>
+        <source>The compressor could not start.</source>
+        <translation>Non è stato possibile avviare la compressione.</translation>
+    </message>
+    <message>
+        <source>%1 grew while it was being packed.</source>
+        <translation>%1 è cresciuto mentre veniva impacchettato.</translation>
+    </message>
+</context>
+<context>
+    <name>PackForReaders</name>
+    <message>
+        <source>Pack for Readers</source>
+        <translation>Impacchetta per i lettori</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Archivi zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Packing %1...</source>
+        <translation>Impacchettamento di %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder:
+
+%1
+
+Pack without them?</source>
+        <translation>Questi manoscritti non sono nella cartella del libro:
+
+%1
+
+Impacchettare senza di loro?</translation>
+    </message>
+    <message>
+        <source>&amp;Pack anyway</source>
+        <translation>Im&amp;pacchetta comunque</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Torna indietro</translation>
+    </message>
+    <message>
+        <source>The book is packed for readers:
+
+%1 (%2)
+
+Hand on this one file. Readers extract it and start the program in the folder it holds.</source>
+        <translation>Il libro è impacchettato per i lettori:
+
+%1 (%2)
+
+Consegna questo unico file. I lettori lo estraggono e avviano il programma nella cartella che contiene.</translation>
+    </message>
+    <message>
+        <source>Show the zip</source>
+        <translation>Mostra lo zip</translation>
+    </message>
+</context>
+<context>
     <name>ReadMe</name>
     <message>
         <source>%1: read me first</source>
@@ -281,6 +395,10 @@ La sua cartella contiene il file di impostazioni «%3». Iniziare da una sua cop
     <message>
         <source>Sample</source>
         <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>&amp;Pack for Readers...</source>
+        <translation>Im&amp;pacchetta per i lettori…</translation>
     </message>
 </context>
 <context>
@@ -610,6 +728,10 @@ L&apos;editor mostra i propri valori iniziali. «Applica e chiudi» conserva ogn
     <message>
         <source>Sample of the text on a launcher button</source>
         <translation>Esempio del testo su un pulsante del programma</translation>
+    </message>
+    <message>
+        <source>Packs the book&apos;s folder into one zip to hand on to readers, as saved.</source>
+        <translation>Impacchetta la cartella del libro, come salvata, in un unico zip da consegnare ai lettori.</translation>
     </message>
 </context>
 <context>

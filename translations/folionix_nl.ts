@@ -126,6 +126,120 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Manuscript %1 is named by a full path, %2, which readers do not have. Copy the document into the book&apos;s folder (%3) and choose it there.</source>
+        <translation>Manuscript %1 staat er met een volledig pad, %2, dat lezers niet hebben. Kopieer het document naar de map van het boek (%3) en kies het daar.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, %2, lies outside the book&apos;s folder. Copy it into the folder (%3) and choose it there.</source>
+        <translation>Manuscript %1, %2, ligt buiten de map van het boek. Kopieer het naar de map (%3) en kies het daar.</translation>
+    </message>
+    <message>
+        <source>There is no settings file to pack: %1. Assign the settings first.</source>
+        <translation>Er is geen instellingenbestand om in te pakken: %1. Pas eerst de instellingen toe.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s folder %1 holds neither %2 nor %3: readers would have nothing to start.</source>
+        <translation>De map van het boek %1 bevat %2 noch %3: lezers zouden niets hebben om te starten.</translation>
+    </message>
+    <message>
+        <source>The zip cannot go into the book&apos;s own folder (%1): it would pack itself. Choose a place outside it, such as the folder that holds the book.</source>
+        <translation>De zip kan niet in de eigen map van het boek (%1): hij zou zichzelf inpakken. Kies een plek daarbuiten, zoals de map waarin het boek staat.</translation>
+    </message>
+    <message>
+        <source>The zip %1 could not be written; nothing was left behind.
+
+%2</source>
+        <translation>De zip %1 kon niet worden geschreven; er is niets achtergebleven.
+
+%2</translation>
+    </message>
+    <message>
+        <source>usage: %1 %2 FILE.zip</source>
+        <translation>gebruik: %1 %2 BESTAND.zip</translation>
+    </message>
+    <message>
+        <source>The program cannot tell which folder it lies in.</source>
+        <translation>Het programma kan niet bepalen in welke map het staat.</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder %1:
+%2
+Bring them in, or empty their fields in the settings editor, and pack again.</source>
+        <translation>Deze manuscripten staan niet in de map van het boek %1:
+%2
+Haal ze erin, of maak hun velden leeg in de instellingeneditor, en pak opnieuw in.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a zip: %1</source>
+        <translation>De naam is te lang voor een zip: %1</translation>
+    </message>
+    <message>
+        <source>The compressor could not start.</source>
+        <translation>De compressie kon niet starten.</translation>
+    </message>
+    <message>
+        <source>%1 grew while it was being packed.</source>
+        <translation>%1 is gegroeid tijdens het inpakken.</translation>
+    </message>
+</context>
+<context>
+    <name>PackForReaders</name>
+    <message>
+        <source>Pack for Readers</source>
+        <translation>Inpakken voor lezers</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Zip-archieven (*.zip)</translation>
+    </message>
+    <message>
+        <source>Packing %1...</source>
+        <translation>%1 wordt ingepakt…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder:
+
+%1
+
+Pack without them?</source>
+        <translation>Deze manuscripten staan niet in de map van het boek:
+
+%1
+
+Zonder ze inpakken?</translation>
+    </message>
+    <message>
+        <source>&amp;Pack anyway</source>
+        <translation>Toch &amp;inpakken</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>Te&amp;rug</translation>
+    </message>
+    <message>
+        <source>The book is packed for readers:
+
+%1 (%2)
+
+Hand on this one file. Readers extract it and start the program in the folder it holds.</source>
+        <translation>Het boek is ingepakt voor lezers:
+
+%1 (%2)
+
+Geef dit ene bestand door. Lezers pakken het uit en starten het programma in de map die erin zit.</translation>
+    </message>
+    <message>
+        <source>Show the zip</source>
+        <translation>Zip tonen</translation>
+    </message>
+</context>
+<context>
     <name>ReadMe</name>
     <message>
         <source>%1: read me first</source>
@@ -281,6 +395,10 @@ Zijn map bevat het instellingenbestand ‘%3’. Beginnen met een kopie daarvan?
     <message>
         <source>Sample</source>
         <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>&amp;Pack for Readers...</source>
+        <translation>&amp;Inpakken voor lezers…</translation>
     </message>
 </context>
 <context>
@@ -610,6 +728,10 @@ De editor toont zijn eigen beginwaarden. ‘Toepassen en sluiten’ behoudt elke
     <message>
         <source>Sample of the text on a launcher button</source>
         <translation>Voorbeeld van de tekst op een knop van het programma</translation>
+    </message>
+    <message>
+        <source>Packs the book&apos;s folder into one zip to hand on to readers, as saved.</source>
+        <translation>Pakt de map van het boek, zoals opgeslagen, in één zip om aan lezers door te geven.</translation>
     </message>
 </context>
 <context>

@@ -126,6 +126,120 @@
     </message>
 </context>
 <context>
+    <name>Pack</name>
+    <message>
+        <source>Manuscript %1 is named by a full path, %2, which readers do not have. Copy the document into the book&apos;s folder (%3) and choose it there.</source>
+        <translation>O manuscrito %1 está indicado por um caminho completo, %2, que os leitores não têm. Copie o documento para a pasta do livro (%3) e escolha-o lá.</translation>
+    </message>
+    <message>
+        <source>Manuscript %1, %2, lies outside the book&apos;s folder. Copy it into the folder (%3) and choose it there.</source>
+        <translation>O manuscrito %1, %2, está fora da pasta do livro. Copie-o para a pasta (%3) e escolha-o lá.</translation>
+    </message>
+    <message>
+        <source>There is no settings file to pack: %1. Assign the settings first.</source>
+        <translation>Não há arquivo de configurações para empacotar: %1. Aplique as configurações primeiro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s folder %1 holds neither %2 nor %3: readers would have nothing to start.</source>
+        <translation>A pasta do livro %1 não contém nem %2 nem %3: os leitores não teriam nada para iniciar.</translation>
+    </message>
+    <message>
+        <source>The zip cannot go into the book&apos;s own folder (%1): it would pack itself. Choose a place outside it, such as the folder that holds the book.</source>
+        <translation>O zip não pode ir para a própria pasta do livro (%1): ele empacotaria a si mesmo. Escolha um lugar fora dela, como a pasta que contém o livro.</translation>
+    </message>
+    <message>
+        <source>The zip %1 could not be written; nothing was left behind.
+
+%2</source>
+        <translation>Não foi possível gravar o zip %1; nada ficou para trás.
+
+%2</translation>
+    </message>
+    <message>
+        <source>usage: %1 %2 FILE.zip</source>
+        <translation>uso: %1 %2 ARQUIVO.zip</translation>
+    </message>
+    <message>
+        <source>The program cannot tell which folder it lies in.</source>
+        <translation>O programa não consegue saber em que pasta está.</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder %1:
+%2
+Bring them in, or empty their fields in the settings editor, and pack again.</source>
+        <translation>Estes manuscritos não estão na pasta do livro %1:
+%2
+Traga-os para dentro, ou esvazie os seus campos no editor de configurações, e empacote de novo.</translation>
+    </message>
+    <message>
+        <source>The name is too long for a zip: %1</source>
+        <translation>O nome é longo demais para um zip: %1</translation>
+    </message>
+    <message>
+        <source>The compressor could not start.</source>
+        <translation>Não foi possível iniciar a compressão.</translation>
+    </message>
+    <message>
+        <source>%1 grew while it was being packed.</source>
+        <translation>%1 cresceu enquanto era empacotado.</translation>
+    </message>
+</context>
+<context>
+    <name>PackForReaders</name>
+    <message>
+        <source>Pack for Readers</source>
+        <translation>Empacotar para leitores</translation>
+    </message>
+    <message>
+        <source>Zip archives (*.zip)</source>
+        <translation>Arquivos zip (*.zip)</translation>
+    </message>
+    <message>
+        <source>Packing %1...</source>
+        <translation>Empacotando %1…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>These manuscripts are not in the book&apos;s folder:
+
+%1
+
+Pack without them?</source>
+        <translation>Estes manuscritos não estão na pasta do livro:
+
+%1
+
+Empacotar sem eles?</translation>
+    </message>
+    <message>
+        <source>&amp;Pack anyway</source>
+        <translation>&amp;Empacotar mesmo assim</translation>
+    </message>
+    <message>
+        <source>&amp;Go back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>The book is packed for readers:
+
+%1 (%2)
+
+Hand on this one file. Readers extract it and start the program in the folder it holds.</source>
+        <translation>O livro está empacotado para os leitores:
+
+%1 (%2)
+
+Entregue este único arquivo. Os leitores o extraem e iniciam o programa na pasta que ele contém.</translation>
+    </message>
+    <message>
+        <source>Show the zip</source>
+        <translation>Mostrar o zip</translation>
+    </message>
+</context>
+<context>
     <name>ReadMe</name>
     <message>
         <source>%1: read me first</source>
@@ -281,6 +395,10 @@ A sua pasta contém o ficheiro de definições «%3». Começar a partir de uma 
     <message>
         <source>Sample</source>
         <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>&amp;Pack for Readers...</source>
+        <translation>&amp;Empacotar para leitores…</translation>
     </message>
 </context>
 <context>
@@ -610,6 +728,10 @@ O editor mostra os próprios valores iniciais. “Aplicar e fechar” mantém ca
     <message>
         <source>Sample of the text on a launcher button</source>
         <translation>Exemplo do texto sobre um botão do programa</translation>
+    </message>
+    <message>
+        <source>Packs the book&apos;s folder into one zip to hand on to readers, as saved.</source>
+        <translation>Empacota a pasta do livro, como salva, num único zip para entregar aos leitores.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@
 
 #include "editor/AddressField.h"
 #include "editor/ManuscriptFields.h"
+#include "editor/PackForReaders.h"
 #include "editor/Readability.h"
 #include "editor/SaveNotices.h"
 #include "editor/ScaledLayout.h"
@@ -92,7 +93,10 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     widgets::useMinimisableTitleBar(this);
     setWindowIcon(widgets::artIcon(widgets::Art::Book));
     m_assignSize = ui->btnAssignUserSettings->size();
-    m_content = placeInScrollArea(this, {ui->Panel1}, ui->btnAssignUserSettings).content;
+    m_packSize = ui->btnPackForReaders->size();
+    m_content =
+        placeInScrollArea(this, {ui->Panel1}, ui->btnAssignUserSettings, ui->btnPackForReaders)
+            .content;
     m_layout = std::make_unique<ScaledLayout>(m_content);
     m_content->resize(m_layout->declaredSize());
     m_outer = new widgets::OuterGeometry(this);
@@ -118,6 +122,8 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     if (!SettingsFilePath().isEmpty())
         ui->btnAssignUserSettings->setToolTip(
             tr("Saves the settings in %1").arg(QDir::toNativeSeparators(SettingsFilePath())));
+    ui->btnPackForReaders->setAccessibleDescription(
+        tr("Packs the book's folder into one zip to hand on to readers, as saved."));
     ui->btnAssignUserSettings->setIcon(widgets::artIcon(widgets::Art::Assign));
     ui->btnFormColor->setIcon(widgets::artIcon(widgets::Art::FormColor));
     ui->btnFont->setIcon(widgets::artIcon(widgets::Art::Font));
@@ -149,6 +155,8 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
             guardedSlot([this] { btnAssignUserSettingsClick(); }));
     connect(ui->btnFormColor, &QPushButton::clicked, this,
             guardedSlot([this] { btnFormColorClick(); }));
+    connect(ui->btnPackForReaders, &QPushButton::clicked, this,
+            guardedSlot([this] { PackForReaders(this, SettingsFilePath()); }));
     connect(ui->btnFont, &QPushButton::clicked, this, guardedSlot([this] { btnFontClick(); }));
     connect(pumniHelp, &QAction::triggered, this, guardedSlot([this] { pumniHelpClick(); }));
 }
@@ -429,7 +437,8 @@ void TfCustomSettings::keyPressEvent(QKeyEvent *event)
 {
     // While a button has the focus its access letter alone presses it, as Alt+letter does.
     if (qobject_cast<QAbstractButton *>(focusWidget()) && event->modifiers() == Qt::NoModifier) {
-        for (QPushButton *button : {ui->btnAssignUserSettings, ui->btnFormColor, ui->btnFont}) {
+        for (QPushButton *button :
+             {ui->btnAssignUserSettings, ui->btnFormColor, ui->btnFont, ui->btnPackForReaders}) {
             const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
             if (!mnemonic.isEmpty() && mnemonic[0].key() == event->key()) {
                 button->animateClick();
@@ -537,6 +546,8 @@ void TfCustomSettings::applyFont(const QFont &font)
     // The button below the fields grows with them, and the row with the button.
     auto *assign = ui->btnAssignUserSettings;
     assign->setFixedSize((m_assignSize * m_layout->factor()).expandedTo(assign->sizeHint()));
+    ui->btnPackForReaders->setFixedSize(
+        (m_packSize * m_layout->factor()).expandedTo(ui->btnPackForReaders->sizeHint()));
     const QSize grown = m_layout->size() - m_layout->declaredSize() +
                         QSize(0, assign->height() - m_assignSize.height());
     QSize outer = OuterSize + grown;

@@ -95,6 +95,7 @@ private:
     widgets::OuterGeometry *m_outer = nullptr;
     QWidget *m_content = nullptr;
     QSize m_assignSize; // Assign's size as drawn
+    QSize m_packSize;   // and Pack for Readers'"'"' beside it
     std::unique_ptr<ScaledLayout> m_layout;
     QMenu *pum = nullptr;
     QAction *pumniHelp = nullptr;

@@ -26,7 +26,7 @@ constexpr int LineEditFrame = 3; // a line edit's frame and inner margin, each s
 } // namespace
 
 ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> scrolled,
-                              QWidget *button)
+                              QWidget *button, QWidget *leftButton)
 {
     const QList<QWidget *> tabOrder = widgets::tabStops(window);
     auto *scroll = new QScrollArea(window);
@@ -44,6 +44,8 @@ ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> 
     auto *row = new QHBoxLayout(footer);
     // The content keeps its margin below its last control; the row adds none above the button.
     row->setContentsMargins(Margin, 0, Margin, Margin - 1);
+    if (leftButton)
+        row->addWidget(leftButton);
     row->addStretch();
     row->addWidget(button);
     auto *layout = new QVBoxLayout(window);

@@ -19,7 +19,7 @@ struct ScrollParts {
     QWidget *footer;  // the row below it
 };
 ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> scrolled,
-                              QWidget *button);
+                              QWidget *button, QWidget *leftButton = nullptr);
 
 // Lays out a window drawn for one font at any font. Every control keeps its declared place,
 // scaled by one factor: 1 where the texts fit as drawn, else the smallest that lets every label,

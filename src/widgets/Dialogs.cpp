@@ -270,6 +270,17 @@ void showScrollingInformation(const QString &text)
             Overflow::Scroll);
 }
 
+bool showInformation(const QString &text, const QString &action)
+{
+    CentredMessageBox box(QMessageBox::Information,
+                          QCoreApplication::translate("folionix", "Information"), text);
+    QPushButton *more = box.addButton(action, QMessageBox::ActionRole);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+    return box.clickedButton() == more;
+}
+
 QString withFullStop(const QString &message)
 {
     if (!message.isEmpty() && message.back() > u'.')

@@ -15,6 +15,10 @@ void showInformation(const QString &text);
 // as high as the screen instead of being cut.
 void showScrollingInformation(const QString &text);
 
+// The same with a second button that does something more ("Show the zip"); true when it was
+// chosen. OK stays the one that Enter and Esc choose.
+bool showInformation(const QString &text, const QString &action);
+
 // A question with two answers, the second the safe one that Enter and Esc choose; true for the
 // first.
 bool ask(const QString &text, const QString &yes, const QString &no);

@@ -1,0 +1,7 @@
+#include "platform/Console.h"
+
+namespace folionix::platform {
+
+void attachParentConsole() {}
+
+} // namespace folionix::platform
