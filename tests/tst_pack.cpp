@@ -30,17 +30,26 @@ struct ZipEntry {
     quint32 mode() const { return external >> 16; }
 };
 
+// The archive's little-endian numbers; bytes past its end read as 0, so a cut archive fails the
+// checks instead of being read beyond its end.
+quint64 little(const QByteArray &z, qint64 at, int size)
+{
+    quint64 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | (at + i >= 0 && at + i < z.size() ? quint8(z.at(at + i)) : 0);
+    return value;
+}
 quint16 u16(const QByteArray &z, qint64 at)
 {
-    return qFromLittleEndian<quint16>(z.constData() + at);
+    return quint16(little(z, at, 2));
 }
 quint32 u32(const QByteArray &z, qint64 at)
 {
-    return qFromLittleEndian<quint32>(z.constData() + at);
+    return quint32(little(z, at, 4));
 }
 quint64 u64(const QByteArray &z, qint64 at)
 {
-    return qFromLittleEndian<quint64>(z.constData() + at);
+    return little(z, at, 8);
 }
 
 quint32 adler32(const QByteArray &bytes)
