@@ -23,7 +23,7 @@ FOLIONIX_PACKAGES=(cmake ninja-build g++ clang-format qt6-base-dev qt6-base-dev-
                    libgl-dev libxcb1-dev pkg-config qt6-l10n-tools qt6-translations-l10n fonts-dejavu-core fonts-urw-base35
                    xvfb xauth openbox xdotool wmctrl x11-utils x11-apps imagemagick unzip libarchive-tools
                    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 desktop-file-utils
-                   chromium default-jre-headless)
+                   chromium default-jre-headless procps)
 
 # The Nu HTML Checker that the reader's page must pass, fetched once from the npm registry into
 # the cache; where npm is missing or cannot reach it, that test says it is skipped and why.
@@ -57,6 +57,36 @@ folionix_cache() {
     echo "$cache"
 }
 
+# Runs a command holding the cache's lock: every checkout shares the cache, and one that builds
+# or unpacks Qt there must not have another remove its work mid-way.
+under_cache_lock() {
+    local lock
+    lock="$(folionix_cache)/.lock"
+    (flock 9 && "$@") 9>"$lock"
+}
+
+# Makes <prefix> with <command...> unless a complete one is there, checked again under the lock
+# (another checkout may have made it while this one waited): build_once <prefix> <command...>.
+build_once() {
+    local prefix=$1
+    shift
+    [ -f "$prefix/.complete" ] || under_cache_lock if_incomplete "$prefix" "$@"
+}
+if_incomplete() {
+    local prefix=$1
+    shift
+    [ -f "$prefix/.complete" ] || "$@"
+}
+
+# Unpacks a Qt archive into <folder> unless a complete copy is there.
+unpack_qt_archive() {
+    local given=$1 unpacked=$2
+    echo "Unpacking $given" >&2
+    rm -rf "$unpacked" && mkdir -p "$unpacked"
+    tar -xJf "$given" -C "$unpacked"
+    touch "$unpacked/.complete"
+}
+
 # Prints the folder of a static Qt given as a folder, or as a .tar.xz that unpacks to one
 # (unpacked once into the cache): unpacked_qt <variable that named it> <folder or archive>.
 unpacked_qt() {
@@ -68,28 +98,27 @@ unpacked_qt() {
     [ -f "$given" ] || { echo "$variable=$given is neither a folder nor a file" >&2; return 1; }
     cache=$(folionix_cache)
     unpacked="$cache/prebuilt-$(basename "$given" .tar.xz)"
-    if [ ! -f "$unpacked/.complete" ]; then
-        echo "Unpacking $given" >&2
-        rm -rf "$unpacked" && mkdir -p "$unpacked"
-        tar -xJf "$given" -C "$unpacked"
-        touch "$unpacked/.complete"
-    fi
+    build_once "$unpacked" unpack_qt_archive "$given" "$unpacked" || return 1
     folder=$(find "$unpacked" -mindepth 1 -maxdepth 2 -name lib -type d -printf '%h\n' | head -n 1)
     [ -n "$folder" ] || { echo "$given holds no Qt" >&2; return 1; }
     echo "$folder"
 }
 
 # Prints the folder of a static Qt 6.4.2 for Windows: FOLIONIX_QT_WINDOWS (a folder or the
-# .tar.xz, unpacked once into the cache), else one built earlier, else one built now.
+# .tar.xz, unpacked once into the cache), else the prebuilt archive in ../shared/toolchains/
+# beside the checkout, else one built earlier, else one built now (under the cache's lock).
 windows_qt() {
-    local cache
+    local cache beside
     cache=$(folionix_cache)
+    beside="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/shared/toolchains/qt-6.4.2-win64-static.tar.xz"
     if [ -n "${FOLIONIX_QT_WINDOWS:-}" ]; then
         unpacked_qt FOLIONIX_QT_WINDOWS "$FOLIONIX_QT_WINDOWS"
-        return
+    elif [ -f "$beside" ]; then
+        unpacked_qt "the archive beside the checkout" "$beside"
+    else
+        build_once "$cache/qt-6.4.2-win64-static" build_windows_qt "$cache" >&2 || return 1
+        echo "$cache/qt-6.4.2-win64-static"
     fi
-    [ -f "$cache/qt-6.4.2-win64-static/.complete" ] || build_windows_qt "$cache" >&2 || return 1
-    echo "$cache/qt-6.4.2-win64-static"
 }
 
 # Prints the folder of a static Qt 6.4.2 for Linux: FOLIONIX_QT_LINUX (a folder or the .tar.xz,
@@ -104,7 +133,7 @@ linux_qt() {
     elif [ -f "$beside" ]; then
         unpacked_qt "the archive beside the checkout" "$beside"
     else
-        [ -f "$cache/qt-6.4.2-linux-x86_64-static/.complete" ] || build_linux_qt "$cache" >&2 || return 1
+        build_once "$cache/qt-6.4.2-linux-x86_64-static" build_linux_qt "$cache" >&2 || return 1
         echo "$cache/qt-6.4.2-linux-x86_64-static"
     fi
 }
