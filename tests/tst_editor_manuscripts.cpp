@@ -473,7 +473,8 @@ void TestEditorManuscripts::packForReaders_data()
     const QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
     QTest::newRow("a full path: refused")
         << QByteArray("Manuscript1=a\nManuscript2={tmp}/Two.pdf\n") << QString()
-        << "Manuscript 2 is named by a full path, {tmp}/Two.pdf, which readers do not have. Copy "
+        << "Manuscript 2 is named by a full path, {stored}/Two.pdf, which readers do not have. "
+           "Copy "
            "the document into the book's folder (" +
                folder + ") and choose it there."
         << false << false;
@@ -528,7 +529,9 @@ void TestEditorManuscripts::packForReaders()
     const int boxes = packed && !shown ? 2 : 1;
     QTRY_COMPARE(m_boxes->boxes.size(), boxes);
     QVERIFY2(m_boxes->boxes.last().text.startsWith(
-                 told.replace(QStringLiteral("{tmp}"), QDir::toNativeSeparators(tmp.path()))),
+                 // The name as the settings hold it; where the zip went, as the system writes it.
+                 told.replace(QStringLiteral("{stored}"), tmp.path())
+                     .replace(QStringLiteral("{tmp}"), QDir::toNativeSeparators(tmp.path()))),
              qPrintable(m_boxes->boxes.last().text));
     QCOMPARE(asked, packed ? 1 : 0);
     // Beside the book's folder, named after the caption (none here: the program's name).

@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -634,9 +635,13 @@ void TestWidgets::scrollingBoxKeys()
         before = area->verticalScrollBar()->value();
         QTest::keyClick(focus, Qt::Key_PageDown);
         after = area->verticalScrollBar()->value();
+        // As selectable as any message box's text is on this system (by mouse on Linux; on
+        // Windows a box's text is not).
+        const auto boxes = Qt::TextInteractionFlags(
+            box->style()->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, box));
         if (const auto *label = qobject_cast<QLabel *>(area->widget());
-            label && !(label->textInteractionFlags() & Qt::TextSelectableByMouse))
-            selectable = QStringLiteral("the text cannot be selected");
+            label && (label->textInteractionFlags() & boxes) != boxes)
+            selectable = QStringLiteral("the text cannot be selected as a message box's can");
         QTest::keyClick(box->focusWidget(), Qt::Key(key));
         closed = !box->isVisible();
     };
