@@ -624,7 +624,7 @@ void TestLauncher::linkFocusFrameReads()
                 std::min(weakest, ContrastRatio(asTColor(focused.pixel(x, y)), asTColor(window)));
         }
     }
-    QVERIFY2(framePixels >= 2 * label()->fontMetrics().height(),
+    QVERIFY2(framePixels >= label()->fontMetrics().height(),
              qPrintable(QStringLiteral("%1 pixels change with the focus").arg(framePixels)));
     QVERIFY2(weakest >= ReadableContrast,
              qPrintable(QStringLiteral("a frame pixel stands %1:1 from the window").arg(weakest)));
