@@ -31,6 +31,16 @@ notice_text() {
     fi
 }
 
+# The package's README.txt gives a credit a licence asks for.
+credit_in_readme() {
+    if grep -qF "$1" "$licences/README.txt" 2>/dev/null; then
+        echo "ok: the credit for $2 is in licences/README.txt"
+    else
+        echo "FAIL: $program holds $2, but licences/README.txt lacks its credit ('$1')"
+        status=1
+    fi
+}
+
 # Folionix's own licence, the README, Qt under the LGPL-3.0 and each library Qt bundles.
 check_qt_notices() {
     local repository_licence=$1 folder pattern
@@ -57,6 +67,21 @@ easing easeInOutCirc
 xcb ^xcb_input_
 forkfd forkfd_fork_fallback
 LIBRARIES
+    # Qt's own code taken from elsewhere, as Qt's attribution files outside src/3rdparty name it
+    # (src/gui/painting, src/gui/text, src/corelib/tools; the MIME database in src/corelib/mimetypes).
+    while read -r name pattern; do
+        if has "$pattern"; then notice "Qt-attributions/$name.txt" "Qt's $name" "symbols like /$pattern/"; fi
+    done <<'PIECES'
+grayraster ^qt_ft_grays_raster$
+smooth-scaling qSmoothScaleImage
+x-server-helper miRegionOp
+mime-database mimetype_database
+aglfn unicode_to_agl_map
+siphash _ZL7siphash
+PIECES
+    # The sentences FreeType's and the IJG's licences ask for in the documentation.
+    if has '^FT_|^qt_ft_grays_raster$'; then credit_in_readme 'The FreeType Project (www.freetype.org)' "FreeType's code"; fi
+    if has '^jpeg_'; then credit_in_readme 'the work of the Independent JPEG Group' "the IJG's libjpeg"; fi
     has '^_ZN7QString' || { echo "FAIL: no Qt in $program? (no QString symbols)"; status=1; }
     notice Qt-LGPL-3.0.txt "Qt" "QString"
     grep -q 'Version 3, 29 June 2007' "$licences/Qt-LGPL-3.0.txt" 2>/dev/null ||
