@@ -15,6 +15,32 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
+# Where a build or a package must write a time (the Windows program's header, the times of the
+# resources built in, the archives' entries), it writes the commit's: one commit then builds to
+# the same bytes in any folder at any time. A tree unpacked from a git archive has no .git but
+# carries the commit's time on its files. A time the caller sets is kept.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git -C "$(dirname "${BASH_SOURCE[0]}")/.." log -1 --format=%ct 2>/dev/null) ||
+        SOURCE_DATE_EPOCH=$(stat -c %Y "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
+fi
+export SOURCE_DATE_EPOCH
+
+# A build folder whose resources were made under another time makes them anew (ninja would keep
+# them, being newer than their sources).
+renew_dated_outputs() {
+    local stamp=$1/source-date-epoch
+    [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$SOURCE_DATE_EPOCH" ] && return 0
+    [ ! -d "$1" ] || find "$1" -name 'qrc_*.cpp' -path '*.rcc/*' -delete
+    mkdir -p "$1" && echo "$SOURCE_DATE_EPOCH" >"$stamp"
+}
+
+# A folder's .tar.gz as the packages have it: names sorted, the commit's time, owner root, and
+# no time in the gzip header. tar_folder <tar.gz to write> <folder>
+tar_folder() {
+    (cd "$(dirname "$2")" && tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 \
+        --numeric-owner --format=gnu -cf - "$(basename "$2")") | gzip -9 -n >"$1"
+}
+
 # What building and running needs (clang-format: the tests check the tree's formatting); the X
 # tools serve the end-to-end tests and the headless demo (unzip and bsdtar unpack the packed book),
 # the accessibility bus and its Python client the screen-reader test, Chromium and Java the tests
@@ -61,8 +87,10 @@ folionix_cache() {
 # or unpacks Qt there must not have another remove its work mid-way.
 under_cache_lock() {
     local lock
+    # Already held by this run (a Qt build fetching its source): a second flock would wait forever.
+    [ -z "${FOLIONIX_CACHE_LOCKED:-}" ] || { "$@"; return; }
     lock="$(folionix_cache)/.lock"
-    (flock 9 && "$@") 9>"$lock"
+    (flock 9 && FOLIONIX_CACHE_LOCKED=1 "$@") 9>"$lock"
 }
 
 # Makes <prefix> with <command...> unless a complete one is there, checked again under the lock
@@ -138,22 +166,50 @@ linux_qt() {
     fi
 }
 
-# Unpacks Debian's qt6-base source package into <work>/source with Debian's security fixes
-# applied (its other patches serve its own Linux packages). Adds Debian's source packages to apt
-# when apt knows none.
-debian_qt_source() {
-    local work=$1 sudo=() patch
+# The Debian source package both Qt builds come from (the prebuilt ones in ../shared/toolchains too).
+FOLIONIX_QT_DEBIAN_VERSION=6.4.2+dfsg-10
+
+# Prints the folder that holds Debian's qt6-base source package (its .dsc, .orig.tar.xz and
+# .debian.tar.xz): FOLIONIX_QT_SOURCE when set (the qt6-base/ folder of Folionix's source zip, so
+# that a build needs no network), else the cache, downloaded there once.
+qt_source_package() {
+    local folder
+    if [ -n "${FOLIONIX_QT_SOURCE:-}" ]; then
+        [ -f "$FOLIONIX_QT_SOURCE/qt6-base_$FOLIONIX_QT_DEBIAN_VERSION.dsc" ] ||
+            { echo "FOLIONIX_QT_SOURCE=$FOLIONIX_QT_SOURCE holds no qt6-base_$FOLIONIX_QT_DEBIAN_VERSION.dsc" >&2; return 1; }
+        (cd "$FOLIONIX_QT_SOURCE" && pwd)
+        return
+    fi
+    folder=$(folionix_cache)/qt6-base-$FOLIONIX_QT_DEBIAN_VERSION
+    build_once "$folder" fetch_qt_source_package "$folder" >&2 || return 1
+    echo "$folder"
+}
+fetch_qt_source_package() {
+    local folder=$1 sudo=()
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    ensure_packages dpkg-dev patch
-    if ! apt-get source --print-uris qt6-base >/dev/null 2>&1; then
+    ensure_packages dpkg-dev
+    if ! apt-get source --print-uris "qt6-base=$FOLIONIX_QT_DEBIAN_VERSION" >/dev/null 2>&1; then
         echo "Adding Debian's source packages to apt (/etc/apt/sources.list.d/folionix-sources.sources)"
         printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm bookworm-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
             "${sudo[@]}" tee /etc/apt/sources.list.d/folionix-sources.sources >/dev/null
         "${sudo[@]}" apt-get update -qq
     fi
+    echo "Downloading Debian's qt6-base $FOLIONIX_QT_DEBIAN_VERSION source package (46 MB)"
+    rm -rf "$folder" && mkdir -p "$folder"
+    (cd "$folder" && apt-get source --download-only "qt6-base=$FOLIONIX_QT_DEBIAN_VERSION" >/dev/null 2>&1) ||
+        { echo "apt-get source could not download qt6-base $FOLIONIX_QT_DEBIAN_VERSION" >&2; return 1; }
+    touch "$folder/.complete"
+}
+
+# Unpacks Debian's qt6-base source package into <work>/source with Debian's security fixes
+# applied (its other patches serve its own Linux packages).
+debian_qt_source() {
+    local work=$1 package patch
+    ensure_packages dpkg-dev patch
+    package=$(qt_source_package) || return 1
     rm -rf "$work" && mkdir -p "$work"
-    (cd "$work" && apt-get source --download-only qt6-base >/dev/null &&
-        dpkg-source --skip-patches -x qt6-base_*.dsc source >/dev/null) || return 1
+    dpkg-source --skip-patches -x "$package/qt6-base_$FOLIONIX_QT_DEBIAN_VERSION.dsc" "$work/source" >/dev/null ||
+        return 1
     for patch in "$work"/source/debian/patches/cve-*; do
         [ -f "$patch" ] || continue
         (cd "$work/source" && patch -p1 -s <"$patch") || { echo "$(basename "$patch") does not apply" >&2; return 1; }
@@ -249,6 +305,7 @@ build_static_linux() {
     qt=$(linux_qt)
     [ -f "$qt/lib/libQt6Core.a" ] || { echo "$qt is no static Qt for Linux (it has no lib/libQt6Core.a)" >&2; return 1; }
     [ $# -eq 0 ] || targets=(--target "$@")
+    renew_dated_outputs build-static
     cmake -S . -B build-static -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" >/dev/null
     cmake --build build-static "${targets[@]}"
 }

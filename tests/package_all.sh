@@ -5,12 +5,14 @@
 # (install-menu-entry, folionix-caption, folionix.png), each program and file as its own package
 # ships it, and licences/ holding every
 # notice of the Linux package and of the Windows zip, the same file where both have it, with a
-# README.txt that lists the notices of both.
-#   package_all.sh <the all zip> <the Linux .tar.gz> <the Windows zip>
+# README.txt that lists the notices of both; source/ with Folionix's own source, the tree of the
+# commit built. Beside it the source zip: that same source, Debian's qt6-base source package
+# whole (its files as its .dsc lists them) and how to build both programs from them.
+#   package_all.sh <the all zip> <the Linux .tar.gz> <the Windows zip> <the source zip>
 set -uo pipefail
-all=$1 linux=$2 windows=$3
+all=$1 linux=$2 windows=$3 source_zip=$4
 command -v unzip >/dev/null || { echo "SKIP: unzip is not installed"; exit 77; }
-for package in "$all" "$linux" "$windows"; do
+for package in "$all" "$linux" "$windows" "$source_zip"; do
     [ -f "$package" ] || { echo "FAIL: no $package (./scripts/package all makes it; ./scripts/test windows runs that first)"; exit 1; }
 done
 for package in "$linux" "$windows"; do
@@ -40,7 +42,8 @@ folionix.exe
 folionix.html
 folionix.png
 install-menu-entry
-licences"
+licences
+source"
 entries=$(unzip -Z1 "$all" | sed -n "s|^$folder/\([^/][^/]*\).*|\1|p" | sort -u)
 [ "$entries" = "$(sort <<<"$expected")" ] ||
     fail "the folder should hold exactly: $(echo "$expected" | tr '\n' '|'); it holds: $(echo "$entries" | tr '\n' '|')"
@@ -104,5 +107,35 @@ done
 extra=$(cd "$one/licences" && find . -type f ! -name README.txt | while read -r name; do
     [ -f "$linux_folder/licences/$name" ] || [ -f "$windows_folder/licences/$name" ] || echo "$name"; done)
 [ -z "$extra" ] || fail "licences/ has files neither package has: $extra"
+# source/: Folionix's own source, the commit's tree; the same in every package and the source zip.
+own=$one/source/folionix-$version.zip
+[ -s "$one/source/README.txt" ] || fail "source/README.txt, which says where Qt's source is, is missing"
+grep -qF "folionix-$version-source.zip" "$one/source/README.txt" 2>/dev/null ||
+    fail "source/README.txt does not name folionix-$version-source.zip, which holds Qt's source"
+for single in "$linux_folder" "$windows_folder"; do
+    cmp -s "$own" "$single/source/folionix-$version.zip" || fail "source/folionix-$version.zip differs from the one in $(basename "$single")"
+done
+root=$(cd "$(dirname "$0")/.." && pwd)
+if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+    tree=$(git -C "$root" ls-tree -r --name-only HEAD | sort)
+    held=$(unzip -Z1 "$own" | sed -n "s|^folionix-$version/||p" | grep -v '/$' | sort)
+    [ "$tree" = "$held" ] ||
+        fail "source/folionix-$version.zip is not the commit's tree: $(diff <(echo "$tree") <(echo "$held") | head -n 5 | tr '\n' ' ')"
+fi
+mkdir "$work/source"
+unzip -q "$source_zip" -d "$work/source" || fail "unzip cannot unpack $source_zip"
+given=$work/source/folionix-$version-source
+cmp -s "$own" "$given/folionix-$version.zip" || fail "the source zip's folionix-$version.zip is not the one in the packages"
+grep -qF "FOLIONIX_QT_SOURCE=" "$given/README.txt" 2>/dev/null || fail "the source zip's README.txt does not say how to build from it"
+dsc=$(ls "$given"/qt6-base/qt6-base_*.dsc 2>/dev/null | head -n 1)
+if [ -z "$dsc" ]; then
+    fail "the source zip has no qt6-base/*.dsc: $(cd "$work/source" && find . | tr '\n' ' ')"
+else
+    # Every file the .dsc names, whole: the checksums it lists.
+    listed=$(awk '/^Checksums-Sha256:/ { on = 1; next } /^[^ ]/ { on = 0 } on && NF == 3 { print $1 "  " $3 }' "$dsc")
+    [ "$(grep -c . <<<"$listed")" -ge 2 ] || fail "$(basename "$dsc") lists no files"
+    (cd "$(dirname "$dsc")" && sha256sum --quiet -c - <<<"$listed") >"$work/sums" 2>&1 ||
+        fail "the Qt source files do not match their .dsc: $(cat "$work/sums")"
+fi
 [ $status -eq 0 ] && echo "ok: $(basename "$all") holds one folder with both programs, their files and the notices of both"
 exit $status
