@@ -38,7 +38,13 @@ foreach(found IN LISTS delay_found)
 endforeach()
 add_custom_target(folionix_delay_libraries DEPENDS ${delay_libraries})
 add_dependencies(folionix folionix_delay_libraries)
-target_link_directories(folionix BEFORE PRIVATE ${delay_folder})
+# Named relative to the folder the link runs in: the linker orders the import tables by the
+# libraries' paths, so a path of this build folder would give each folder a different program.
+if(CMAKE_GENERATOR MATCHES "Ninja")
+    target_link_options(folionix BEFORE PRIVATE -Ldelay-load)
+else()
+    target_link_directories(folionix BEFORE PRIVATE ${delay_folder})
+endif()
 # Linked again when a library changes, or the list.
 file(CONFIGURE OUTPUT ${delay_folder}/delay-loaded.txt CONTENT "${FOLIONIX_DELAY_LOADED}\n")
 set_property(TARGET folionix APPEND PROPERTY LINK_DEPENDS ${delay_libraries} ${delay_folder}/delay-loaded.txt)

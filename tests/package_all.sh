@@ -118,7 +118,7 @@ done
 root=$(cd "$(dirname "$0")/.." && pwd)
 if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
     tree=$(git -C "$root" ls-tree -r --name-only HEAD | sort)
-    held=$(unzip -Z1 "$own" | sed -n "s|^folionix-$version/||p" | grep -v '/$' | sort)
+    held=$(unzip -Z1 "$own" | sed -n "s|^folionix-$version/||p" | grep -v -e '/$' -e '^$' | sort)
     [ "$tree" = "$held" ] ||
         fail "source/folionix-$version.zip is not the commit's tree: $(diff <(echo "$tree") <(echo "$held") | head -n 5 | tr '\n' ' ')"
 fi

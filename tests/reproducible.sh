@@ -46,8 +46,9 @@ same "$program" "$build/$program" "$other/$program"
 
 # The packages: each build installed at its own time, packed as scripts/package packs them.
 if [ -z "$toolchain" ]; then
-    cmake --build "$other" --target folionix-zip >>"$work/build.log" 2>&1 ||
-        { echo "FAIL: building folionix-zip failed:"; tail -n 30 "$work/build.log"; exit 1; }
+    # What the install takes, and the zip writer.
+    cmake --build "$other" --target folionix-caption folionix-zip >>"$work/build.log" 2>&1 ||
+        { echo "FAIL: building folionix-caption and folionix-zip failed:"; tail -n 30 "$work/build.log"; exit 1; }
     for side in first second; do
         from=$build
         [ $side = first ] || from=$other
