@@ -16,7 +16,12 @@ SOURCE_DATE_EPOCH=$(cat "$build/source-date-epoch")
 source "$root/scripts/lib.sh"
 
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-work=$(mktemp -d)
+# The second folder on the other side of /usr from the first: the Windows linker once ordered
+# import tables by the libraries' paths, which only shows where the two sort apart from /usr/lib.
+base=/tmp
+[[ $build > /usr ]] || base=/var/tmp
+[ -d "$base" ] && [ -w "$base" ] || base=${TMPDIR:-/tmp}
+work=$(mktemp -d -p "$base")
 trap 'rm -rf "$work"' EXIT
 other="$work/another place"
 options=(-G "$(cached CMAKE_GENERATOR)" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)"
