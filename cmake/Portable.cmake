@@ -13,6 +13,7 @@ install(PROGRAMS ${CMAKE_SOURCE_DIR}/resources/install-menu-entry DESTINATION .)
 # licences/: from the Qt and the compiler this build used, and the installed program's own list
 # of the system libraries it loads.
 install(CODE "
+    set(ENV{FOLIONIX_STATIC_ARCHIVES} \"${CMAKE_BINARY_DIR}/static-archives.txt\")
     execute_process(COMMAND bash \"${CMAKE_SOURCE_DIR}/scripts/licences\" linux
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" \"${QT6_INSTALL_PREFIX}\"
                             \"${CMAKE_CXX_COMPILER}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/folionix\"

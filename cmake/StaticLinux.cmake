@@ -49,3 +49,29 @@ if(BUILD_TESTING)
         qt_import_plugins(${program} INCLUDE Qt6::QOffscreenIntegrationPlugin)
     endforeach()
 endif()
+
+# The xcb utility libraries go in as well: a minimal desktop may lack any of them, and then the
+# program would not start at all. What stays shared is what every X11 desktop has (libxcb, libX11,
+# xkbcommon, fontconfig, FreeType), and xkbcommon-x11, which has no static archive, with the
+# libxcb-xkb it loads itself. The archives linked in are listed for scripts/licences.
+set(FOLIONIX_STATIC_XCB XCB::ICCCM XCB::IMAGE XCB::KEYSYMS XCB::RENDERUTIL XCB::RANDR XCB::RENDER
+    XCB::SHAPE XCB::SHM XCB::SYNC XCB::XFIXES X11::XCB)
+set(folionix_static_archives)
+foreach(part IN LISTS FOLIONIX_STATIC_XCB)
+    if(NOT TARGET ${part})
+        message(FATAL_ERROR "Qt's xcb platform did not bring ${part}: is ${QT6_INSTALL_PREFIX} a Qt for X11?")
+    endif()
+    get_target_property(shared ${part} IMPORTED_LOCATION)
+    string(REGEX REPLACE "\\.so[.0-9]*$" ".a" archive "${shared}")
+    if(NOT EXISTS "${archive}")
+        message(FATAL_ERROR "${archive} is missing: the one-file program links the xcb utilities in (scripts/lib.sh installs their -dev packages)")
+    endif()
+    set_target_properties(${part} PROPERTIES IMPORTED_LOCATION "${archive}")
+    list(APPEND folionix_static_archives "${archive}")
+endforeach()
+# libxcb-image calls into libxcb-util (xcb_aux_*), which its shared library would have brought.
+find_library(FOLIONIX_XCB_UTIL_ARCHIVE NAMES libxcb-util.a REQUIRED)
+set_property(TARGET XCB::IMAGE APPEND PROPERTY INTERFACE_LINK_LIBRARIES "${FOLIONIX_XCB_UTIL_ARCHIVE}")
+list(APPEND folionix_static_archives "${FOLIONIX_XCB_UTIL_ARCHIVE}")
+list(JOIN folionix_static_archives "\n" folionix_static_archives)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/static-archives.txt CONTENT "${folionix_static_archives}\n")

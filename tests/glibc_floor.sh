@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The one-file Linux programs run on an x86-64 Linux desktop with glibc 2.34 or later: they ask
 # for no glibc symbol version newer than 2.34 and for no libstdc++ at all (no GLIBCXX_ or
-# CXXABI_ version: that runtime is linked in), they load only glibc's, libgcc_s and the X11,
-# xcb, xkbcommon, fontconfig and FreeType libraries a desktop has, and no run path of theirs
+# CXXABI_ version: that runtime is linked in), they load only glibc's, libgcc_s, libX11, libxcb,
+# xkbcommon, fontconfig and FreeType, which every X11 desktop has, and libxcb-xkb, which
+# xkbcommon-x11 needs itself (the xcb utility libraries are linked in), and no run path of theirs
 # points into the folder they are started from (run_paths.sh).
 #   glibc_floor.sh <program>...
 set -uo pipefail
 floor=2.34
 command -v objdump >/dev/null && command -v readelf >/dev/null ||
     { echo "SKIP: objdump or readelf (binutils) is not installed"; exit 77; }
-system_library='^(libc\.so\.6|libm\.so\.6|libgcc_s\.so\.1|ld-linux-x86-64\.so\.2|libX11\.so\.6|libX11-xcb\.so\.1|libxcb(-[a-z0-9-]+)?\.so\.[0-9]+|libxkbcommon(-x11)?\.so\.0|libfontconfig\.so\.1|libfreetype\.so\.6)$'
+system_library='^(libc\.so\.6|libm\.so\.6|libgcc_s\.so\.1|ld-linux-x86-64\.so\.2|libX11\.so\.6|libxcb\.so\.1|libxcb-xkb\.so\.1|libxkbcommon(-x11)?\.so\.0|libfontconfig\.so\.1|libfreetype\.so\.6)$'
 
 status=0
 for program in "$@"; do

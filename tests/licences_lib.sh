@@ -7,13 +7,14 @@
 
 has() { grep -qE "$1" "$symbols"; }
 
-# A notice file that names the licence: Debian's "License:" paragraphs or a licence text.
+# A notice file that names the licence: Debian's "License:" paragraphs or a licence text (the
+# X11 libraries' files give the MIT text alone).
 notice() {
     local file=$licences/$1
     if [ ! -s "$file" ]; then
         echo "FAIL: $program holds $2 ($3), but the package has no licences/$1"
         status=1
-    elif ! grep -qiE '^License:|GNU (LESSER )?GENERAL PUBLIC LICENSE|Creative Commons' "$file"; then
+    elif ! grep -qiE '^License:|GNU (LESSER )?GENERAL PUBLIC LICENSE|Creative Commons|Permission is hereby granted' "$file"; then
         echo "FAIL: licences/$1 names no licence: $(head -c 300 "$file")"
         status=1
     else

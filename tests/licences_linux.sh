@@ -2,7 +2,8 @@
 # The Linux package carries its notices: installed from this build (on the static Qt) the way
 # scripts/package does it, the folder ships no library beside the program (Qt is linked in), and
 # licences/ holds the notice of every library whose code is in folionix, read from the installed
-# program's symbols, not from the list scripts/licences keeps. README.txt names every system
+# program's symbols, not from the list scripts/licences keeps (the system's static libraries linked
+# in too). README.txt names every system
 # library the program loads, which the package does not ship.
 #   licences_linux.sh <cmake> <build folder> <the repository's LICENSE>
 set -uo pipefail
@@ -36,6 +37,24 @@ if has '^_ZNSt6locale|^__cxa_throw$'; then
     notice_text 'GCC RUNTIME LIBRARY EXCEPTION' "GCC's C++ runtime (libstdc++, linked in)"
 fi
 if has '^_start$'; then notice_text 'The GNU C Library is free software' "glibc's start-up code"; fi
+# The system's xcb utility libraries linked in (so that a minimal desktop need not have them):
+# each with its Debian copyright file.
+while read -r folder pattern; do
+    if has "$pattern"; then notice "debian/$folder/copyright" "$folder's library" "symbols like /$pattern/"; fi
+done <<'ARCHIVES'
+libxcb-icccm4-dev ^xcb_icccm_
+libxcb-image0-dev ^xcb_image_
+libxcb-keysyms1-dev ^xcb_key_symbols_
+libxcb-render-util0-dev ^xcb_render_util_
+libxcb-randr0-dev ^xcb_randr_
+libxcb-render0-dev ^xcb_render_create_picture$
+libxcb-shape0-dev ^xcb_shape_
+libxcb-shm0-dev ^xcb_shm_
+libxcb-sync-dev ^xcb_sync_
+libxcb-xfixes0-dev ^xcb_xfixes_
+libx11-xcb-dev ^XGetXCBConnection$
+libxcb-util-dev ^xcb_aux_
+ARCHIVES
 
 # The system's libraries are not shipped, but the reader is told which they are.
 for soname in $(readelf -d "$folder/folionix" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'); do
