@@ -678,6 +678,10 @@ void TestReaderPage::readMeTellsWhatToDoFirst_data()
                QString::fromUtf8("2. In the extracted folder “Tales of the Sea”, start"),
                "   - on Windows: folionix.exe",
                "   - on Linux: folionix",
+               "     It needs an X11 desktop with libX11, libxcb, libxcb-xkb,",
+               "     libxkbcommon, libxkbcommon-x11, fontconfig, FreeType, which every",
+               "     one has. If it does not start, start it in a terminal: it names",
+               "     what is missing.",
                "",
                "3. On a Mac, a tablet or a phone, open folionix.html in a web browser."};
     QTest::newRow("German, the Windows program alone, in another letter case")
@@ -695,6 +699,28 @@ void TestReaderPage::readMeTellsWhatToDoFirst_data()
                "",
                QString::fromUtf8("2. Starten Sie im entpackten Ordner „Tales of the Sea“"),
                "   - unter Windows: Folionix.EXE",
+               "",
+               QString::fromUtf8("3. Auf einem Mac, einem Tablet oder einem Smartphone öffnen Sie"),
+               "   folionix.html in einem Webbrowser."};
+    QTest::newRow("German, the Linux program alone")
+        << "de"
+        << "Tales of the Sea"
+        << "folionix.INI" << QString::fromUtf8("Möwen über Föhr") << QStringList{"folionix"}
+        << QStringList{
+               QString::fromUtf8("Möwen über Föhr: Bitte zuerst lesen"),
+               "",
+               "1. Entpacken Sie zuerst die ganze ZIP-Datei (unter Windows: Rechtsklick",
+               QString::fromUtf8(
+                   "   darauf, „Alle extrahieren…“). Starten Sie das Programm nicht aus der"),
+               "   ZIP-Ansicht heraus: Von dort gestartet, findet es weder seine",
+               "   Einstellungen noch die Dokumente.",
+               "",
+               QString::fromUtf8("2. Starten Sie im entpackten Ordner „Tales of the Sea“"),
+               "   - unter Linux: folionix",
+               "     Es braucht einen X11-Desktop mit libX11, libxcb, libxcb-xkb,",
+               "     libxkbcommon, libxkbcommon-x11, fontconfig, FreeType, die jeder",
+               "     hat. Startet es nicht, starten Sie es in einem Terminal: Es nennt,",
+               "     was fehlt.",
                "",
                QString::fromUtf8("3. Auf einem Mac, einem Tablet oder einem Smartphone öffnen Sie"),
                "   folionix.html in einem Webbrowser."};
@@ -720,6 +746,10 @@ void TestReaderPage::readMeTellsWhatToDoFirst_data()
                "   start",
                "   - on Windows: Tales.exe",
                "   - on Linux: Tales",
+               "     It needs an X11 desktop with libX11, libxcb, libxcb-xkb,",
+               "     libxkbcommon, libxkbcommon-x11, fontconfig, FreeType, which every",
+               "     one has. If it does not start, start it in a terminal: it names",
+               "     what is missing.",
                "",
                "3. On a Mac, a tablet or a phone, open Tales.html in a web browser."};
 }

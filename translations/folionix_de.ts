@@ -266,6 +266,10 @@ Geben Sie diese eine Datei weiter. Leser entpacken sie und starten das Programm 
         <translation>unter Linux: %1</translation>
     </message>
     <message>
+        <source>It needs an X11 desktop with %1, which every one has. If it does not start, start it in a terminal: it names what is missing.</source>
+        <translation>Es braucht einen X11-Desktop mit %1, die jeder hat. Startet es nicht, starten Sie es in einem Terminal: Es nennt, was fehlt.</translation>
+    </message>
+    <message>
         <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
         <translation>Auf einem Mac, einem Tablet oder einem Smartphone öffnen Sie %1 in einem Webbrowser.</translation>
     </message>

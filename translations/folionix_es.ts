@@ -266,6 +266,10 @@ Entregue este único archivo. Los lectores lo extraen e inician el programa en l
         <translation>en Linux: %1</translation>
     </message>
     <message>
+        <source>It needs an X11 desktop with %1, which every one has. If it does not start, start it in a terminal: it names what is missing.</source>
+        <translation>Necesita un escritorio X11 con %1, que todos tienen. Si no arranca, inícielo en un terminal: indica lo que falta.</translation>
+    </message>
+    <message>
         <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
         <translation>En un Mac, una tableta o un teléfono, abra %1 en un navegador web.</translation>
     </message>

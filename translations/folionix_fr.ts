@@ -266,6 +266,10 @@ Transmettez ce seul fichier. Les lecteurs l&apos;extraient et lancent le program
         <translation>sous Linux&#xa0;: %1</translation>
     </message>
     <message>
+        <source>It needs an X11 desktop with %1, which every one has. If it does not start, start it in a terminal: it names what is missing.</source>
+        <translation>Il lui faut un bureau X11 avec %1, que tous ont. S’il ne démarre pas, lancez-le dans un terminal&#xa0;: il indique ce qui manque.</translation>
+    </message>
+    <message>
         <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
         <translation>Sur un Mac, une tablette ou un téléphone, ouvrez %1 dans un navigateur web.</translation>
     </message>

@@ -266,6 +266,10 @@ Consegna questo unico file. I lettori lo estraggono e avviano il programma nella
         <translation>su Linux: %1</translation>
     </message>
     <message>
+        <source>It needs an X11 desktop with %1, which every one has. If it does not start, start it in a terminal: it names what is missing.</source>
+        <translation>Richiede un desktop X11 con %1, presenti in ognuno. Se non si avvia, avviatelo in un terminale: indica che cosa manca.</translation>
+    </message>
+    <message>
         <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
         <translation>Su un Mac, un tablet o un telefono, aprite %1 in un browser web.</translation>
     </message>

@@ -266,6 +266,10 @@ Geef dit ene bestand door. Lezers pakken het uit en starten het programma in de 
         <translation>in Linux: %1</translation>
     </message>
     <message>
+        <source>It needs an X11 desktop with %1, which every one has. If it does not start, start it in a terminal: it names what is missing.</source>
+        <translation>Het heeft een X11-bureaublad nodig met %1, die elk bureaublad heeft. Start het niet, start het dan in een terminal: het noemt wat ontbreekt.</translation>
+    </message>
+    <message>
         <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
         <translation>Open op een Mac, een tablet of een telefoon %1 in een webbrowser.</translation>
     </message>

@@ -266,6 +266,10 @@ Entregue este único arquivo. Os leitores o extraem e iniciam o programa na past
         <translation>no Linux: %1</translation>
     </message>
     <message>
+        <source>It needs an X11 desktop with %1, which every one has. If it does not start, start it in a terminal: it names what is missing.</source>
+        <translation>Precisa de um ambiente de trabalho X11 com %1, que todos têm. Se não arrancar, inicie-o num terminal: indica o que falta.</translation>
+    </message>
+    <message>
         <source>On a Mac, a tablet or a phone, open %1 in a web browser.</source>
         <translation>Em um Mac, um tablet ou um telefone, abra %1 em um navegador web.</translation>
     </message>

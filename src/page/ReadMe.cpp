@@ -167,6 +167,15 @@ QString ReadMeText(const TSettingsFile &ini)
     if (!programs.forLinux.isEmpty()) {
         addParagraph(lines, QStringLiteral("   - "),
                      QCoreApplication::translate("ReadMe", "on Linux: %1"), {programs.forLinux});
+        // The libraries the Linux program still loads from the system (the rest is linked in):
+        // where one is missing the loader alone can say so, and only on a terminal.
+        addParagraph(lines, QStringLiteral("     "),
+                     QCoreApplication::translate(
+                         "ReadMe", "It needs an X11 desktop with %1, which every one has. If it "
+                                   "does not start, start it in a terminal: it names what is "
+                                   "missing.")
+                         .arg(QStringLiteral("libX11, libxcb, libxcb-xkb, libxkbcommon, "
+                                             "libxkbcommon-x11, fontconfig, FreeType")));
     }
     lines << QString();
     addParagraph(lines, QStringLiteral("3. "),
