@@ -291,13 +291,15 @@ void TestPack::leftOut_data()
     QTest::newRow(".DS_Store") << ".DS_Store" << false;
     QTest::newRow(".git folder") << ".git/config" << false;
     QTest::newRow("hidden file") << ".notes" << false;
-    QTest::newRow("earlier zip") << "Tales.zip" << false;
-    QTest::newRow("earlier ZIP") << "TALES.ZIP" << false;
     // Names close to those, which are a book's own.
     QTest::newRow("lock in the middle") << "lock.txt" << true;
     QTest::newRow("zip in the middle") << "zip.notes.txt" << true;
     QTest::newRow("dot inside") << "a.b" << true;
     QTest::newRow("Thumbs.db.txt") << "Thumbs.db.txt" << true;
+    // A zip inside them is content: the packages' source/ holds the program's source as one. At
+    // the top, where an earlier pack lies, it stays out.
+    QTest::newRow("zip") << "folionix-1.0.zip" << true;
+    QTest::newRow("ZIP") << "TALES.ZIP" << true;
 }
 
 // In the folders that go whole (licences/, source/) and at the top, where only what the book

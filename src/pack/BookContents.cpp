@@ -144,8 +144,7 @@ bool leftOut(const QString &fileName)
                                             QStringLiteral("desktop.ini")};
     return fileName.startsWith(u'.') || systemFiles.contains(fileName, Qt::CaseInsensitive) ||
            fileName.endsWith(QLatin1String(".lock"), Qt::CaseInsensitive) ||
-           fileName.endsWith(QLatin1String(".saving"), Qt::CaseInsensitive) ||
-           fileName.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive);
+           fileName.endsWith(QLatin1String(".saving"), Qt::CaseInsensitive);
 }
 
 QString safeFileName(const QString &caption, const QString &fallback)

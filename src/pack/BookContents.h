@@ -31,7 +31,10 @@ struct BookContents {
 // ("folionix"): both programs and the fallback top folder take it.
 BookContents bookContents(const QString &settingsPath, const QString &programName);
 
-// Whether a file or folder found in the book's folders stays out of the zip.
+// Whether a file or folder found in the folders that go whole stays out of the zip: what saves
+// leave behind and what systems and tools put there. A zip there is content (source/ holds the
+// program's source as one); beside the program only what the book names goes, so an earlier
+// pack stays out there.
 bool leftOut(const QString &fileName);
 
 // A caption made into a file or folder name that Windows, macOS and Linux all accept: no
