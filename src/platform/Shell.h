@@ -25,15 +25,16 @@ struct OpenFailure {
         NoOpener,   // the desktop has no way to hand documents over at all
         TooLong,    // the name or address is longer than the system passes to a program
         NotStarted, // the opener is there but the system did not start it (systemCode says why)
+        Refused,    // the system's opener tried and could not (systemCode says why)
     };
     Kind kind;
-    int systemCode = 0; // errno, where the system said more
+    int systemCode = 0; // errno or GetLastError(), where the system said more
 };
 
 // Hands an absolute file path or an address with a scheme to the program the desktop registers
 // for it, without waiting for that program. failed runs, perhaps later, when the system says it
-// could not; where the system tells the user itself (Windows), never. Saying it to the reader
-// is the caller's.
+// could not; where the system offers the reader a choice instead (Windows' "Open with"), never.
+// Saying it to the reader is the caller's.
 void handOver(const QString &target, bool isFile, std::function<void(OpenFailure)> failed);
 
 // Replaces the desktop hand-over (tests record the exact target); an empty function restores

@@ -11,7 +11,7 @@
 namespace folionix::platform::detail {
 
 // target is an absolute file path or an address with a scheme. failed runs, perhaps later,
-// when the system says it could not open it; where the system tells the user itself, never.
+// when the system says it could not open it; where the system offers a choice instead, never.
 void systemHandOver(const QString &target, bool isFile, std::function<void(OpenFailure)> failed);
 
 // Hand-overs whose outcome is still awaited.

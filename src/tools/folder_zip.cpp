@@ -5,15 +5,12 @@
 //   folionix-zip <zip to write> <folder>
 // Exit status 0 when the zip is written whole, 1 when not (nothing is left behind; the reason
 // goes to stderr), 2 on a wrong call.
-#include "pack/ZipWriter.h"
+#include "pack/PackBook.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,27 +24,32 @@ int complain(const QString &text)
     return 1;
 }
 
-// Every entry below folder, as "<folder's name>/<path>" ("/" at the end for a folder), sorted by
-// their bytes so that the order does not follow the file system's or the locale's.
-bool entriesOf(const QDir &folder, QStringList &entries, QString &why)
+// The folder as a book of files: every entry below it under the folder's own name, in the order
+// the editor's packs use, so both write alike.
+bool contentsOf(const QDir &folder, pack::BookContents &book, QString &why)
 {
-    const QString top = folder.dirName();
-    entries = {top + QLatin1Char('/')};
+    book.folder = folder.path();
+    book.topFolder = folder.dirName();
     QDirIterator it(folder.path(),
                     QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
-        const QString name = top + QLatin1Char('/') + folder.relativeFilePath(info.filePath());
         if (info.isSymLink()) {
             why = QStringLiteral("%1 is a symbolic link; a package holds files only")
                       .arg(info.filePath());
             return false;
         }
-        entries << (info.isDir() ? name + QLatin1Char('/') : name);
+        const bool isFolder = info.isDir();
+        const quint64 size = isFolder ? 0 : quint64(info.size());
+        book.items.append({info.filePath(), folder.relativeFilePath(info.filePath()), isFolder,
+                           !isFolder && info.permissions().testFlag(QFileDevice::ExeOwner), size});
+        book.totalSize += size;
     }
-    std::sort(entries.begin(), entries.end(),
-              [](const QString &a, const QString &b) { return a.toUtf8() < b.toUtf8(); });
+    std::sort(book.items.begin(), book.items.end(), [](const auto &a, const auto &b) {
+        return (a.folder ? a.name + u'/' : a.name).toUtf8() <
+               (b.folder ? b.name + u'/' : b.name).toUtf8();
+    });
     return true;
 }
 
@@ -56,35 +58,12 @@ int packFolder(const QString &zipPath, const QString &folderPath)
     const QDir folder(QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath()));
     if (!folder.exists())
         return complain(QStringLiteral("there is no folder %1").arg(folderPath));
-    QStringList entries;
+    pack::BookContents book;
     QString why;
-    if (!entriesOf(folder, entries, why))
+    if (!contentsOf(folder, book, why))
         return complain(why);
-
-    QSaveFile out(zipPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return complain(QStringLiteral("cannot write %1: %2").arg(zipPath, out.errorString()));
-    pack::ZipWriter zip(&out);
-    const QDir above = QFileInfo(folder.path()).dir();
-    for (const QString &entry : entries) {
-        if (entry.endsWith(QLatin1Char('/'))) {
-            if (!zip.addFolder(entry))
-                return complain(zip.error());
-            continue;
-        }
-        QFile in(above.filePath(entry));
-        if (!in.open(QIODevice::ReadOnly))
-            return complain(
-                QStringLiteral("cannot read %1: %2").arg(in.fileName(), in.errorString()));
-        const bool runnable = in.permissions().testFlag(QFileDevice::ExeOwner);
-        if (!zip.addFile(entry, &in, quint64(in.size()), runnable))
-            return complain(zip.error());
-    }
-    if (!zip.finish())
-        return complain(zip.error());
-    if (!out.commit())
-        return complain(QStringLiteral("cannot write %1: %2").arg(zipPath, out.errorString()));
-    return 0;
+    const pack::PackResult result = pack::packBook(book, zipPath);
+    return result.status == pack::PackResult::Status::Written ? 0 : complain(result.message);
 }
 
 } // namespace

@@ -55,6 +55,12 @@ void reportFailure(const QString &name, bool isFile, platform::OpenFailure failu
                             "reports: %2.\n\nTry again. If it fails again, ask whoever looks after "
                             "this computer.")
                             .arg(shown, qt_error_string(failure.systemCode)));
+    } else if (failure.kind == OpenFailure::Refused) {
+        showInformation(QCoreApplication::translate(
+                            "folionix",
+                            "\u201c%1\u201d cannot be opened. The system reports: %2\n\nTry again. "
+                            "If it fails again, ask whoever looks after this computer.")
+                            .arg(shown, qt_error_string(failure.systemCode).trimmed()));
     } else if (isFile) {
         showInformation(QCoreApplication::translate(
                             "folionix",
