@@ -38,6 +38,7 @@ pack::PackResult packWithProgress(QWidget *parent, const pack::BookContents &boo
                                  .arg(QDir::toNativeSeparators(destination)),
                              QCoreApplication::translate("PackForReaders", "Cancel"), 0, 1000,
                              parent);
+    progress.setWindowTitle(QCoreApplication::translate("PackForReaders", "Pack for Readers"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(700);
     progress.setAutoReset(false);
