@@ -461,6 +461,14 @@ Try again. If it fails again, ask whoever looks after this computer.</source>
 Versuchen Sie es erneut. Wenn es wieder nicht gelingt, wenden Sie sich an die Person, die diesen Computer betreut.</translation>
     </message>
     <message>
+        <source>“%1” cannot be opened. The system reports: %2
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>„%1“ lässt sich nicht öffnen. Das System meldet: %2
+
+Versuchen Sie es erneut. Wenn es wieder nicht gelingt, wenden Sie sich an die Person, die diesen Computer betreut.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>

@@ -465,6 +465,14 @@ Try again. If it fails again, ask whoever looks after this computer.</source>
 Vuelva a intentarlo. Si vuelve a fallar, consulte a quien se ocupa de este ordenador.</translation>
     </message>
     <message>
+        <source>“%1” cannot be opened. The system reports: %2
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>«%1» no se puede abrir. El sistema informa: %2
+
+Vuelva a intentarlo. Si vuelve a fallar, consulte a quien se ocupa de este ordenador.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>

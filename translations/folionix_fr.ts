@@ -465,6 +465,14 @@ Try again. If it fails again, ask whoever looks after this computer.</source>
 Réessayez. Si cela échoue encore, adressez-vous à la personne qui s&apos;occupe de cet ordinateur.</translation>
     </message>
     <message>
+        <source>“%1” cannot be opened. The system reports: %2
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être ouvert. Le système indique&#xa0;: %2
+
+Réessayez. Si cela échoue encore, adressez-vous à la personne qui s&apos;occupe de cet ordinateur.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>

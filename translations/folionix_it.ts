@@ -465,6 +465,14 @@ Try again. If it fails again, ask whoever looks after this computer.</source>
 Riprovate. Se non riesce di nuovo, chiedete a chi si occupa di questo computer.</translation>
     </message>
     <message>
+        <source>“%1” cannot be opened. The system reports: %2
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>Impossibile aprire «%1». Il sistema riferisce: %2
+
+Riprovate. Se non riesce di nuovo, chiedete a chi si occupa di questo computer.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>

@@ -465,6 +465,14 @@ Try again. If it fails again, ask whoever looks after this computer.</source>
 Probeer het opnieuw. Lukt het weer niet, vraag het dan aan wie deze computer beheert.</translation>
     </message>
     <message>
+        <source>“%1” cannot be opened. The system reports: %2
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>‘%1’ kan niet worden geopend. Het systeem meldt: %2
+
+Probeer het opnieuw. Lukt het weer niet, vraag het dan aan wie deze computer beheert.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>

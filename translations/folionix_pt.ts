@@ -465,6 +465,14 @@ Try again. If it fails again, ask whoever looks after this computer.</source>
 Tente de novo. Se falhar outra vez, fale com quem cuida deste computador.</translation>
     </message>
     <message>
+        <source>“%1” cannot be opened. The system reports: %2
+
+Try again. If it fails again, ask whoever looks after this computer.</source>
+        <translation>Não é possível abrir “%1”. O sistema informa: %2
+
+Tente de novo. Se falhar outra vez, fale com quem cuida deste computador.</translation>
+    </message>
+    <message>
         <source>“%1” cannot be opened: no program on this computer opens this type of file.
 
 Install a program for such files, then try again.</source>
