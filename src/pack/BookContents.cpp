@@ -138,6 +138,12 @@ QByteArray sortKey(const PackItem &item)
 
 } // namespace
 
+void sortForZip(QList<PackItem> &items)
+{
+    std::sort(items.begin(), items.end(),
+              [](const PackItem &a, const PackItem &b) { return sortKey(a) < sortKey(b); });
+}
+
 bool leftOut(const QString &fileName)
 {
     static const QStringList systemFiles = {QStringLiteral("Thumbs.db"),
@@ -219,8 +225,7 @@ BookContents bookContents(const QString &settingsPath, const QString &programNam
     for (const QString &name : sourceZips)
         collector.addFile(name);
 
-    std::sort(book.items.begin(), book.items.end(),
-              [](const PackItem &a, const PackItem &b) { return sortKey(a) < sortKey(b); });
+    sortForZip(book.items);
     return book;
 }
 

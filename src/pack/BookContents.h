@@ -31,6 +31,10 @@ struct BookContents {
 // ("folionix"): both programs and the fallback top folder take it.
 BookContents bookContents(const QString &settingsPath, const QString &programName);
 
+// Puts items in the order every zip of ours holds them: by the bytes of their names, a folder's
+// with its "/", so that the order follows neither the file system nor the locale.
+void sortForZip(QList<PackItem> &items);
+
 // Whether a file or folder found in the folders that go whole stays out of the zip: what saves
 // leave behind and what systems and tools put there. A zip there is content (source/ holds the
 // program's source as one); beside the program only what the book names goes, so an earlier

@@ -12,7 +12,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace folionix {
@@ -46,10 +45,7 @@ bool contentsOf(const QDir &folder, pack::BookContents &book, QString &why)
                            !isFolder && info.permissions().testFlag(QFileDevice::ExeOwner), size});
         book.totalSize += size;
     }
-    std::sort(book.items.begin(), book.items.end(), [](const auto &a, const auto &b) {
-        return (a.folder ? a.name + u'/' : a.name).toUtf8() <
-               (b.folder ? b.name + u'/' : b.name).toUtf8();
-    });
+    pack::sortForZip(book.items);
     return true;
 }
 
