@@ -73,7 +73,18 @@ stop_x() {
 
 # Waits for a visible top-level window whose title matches; prints its id.
 find_window() {
-    timeout "${2:-$E2E_DEADLINE}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    # Asked again until the deadline: one search dies on an X error when a window it is reading
+    # goes away meanwhile (Wine makes and drops many while a program starts).
+    local deadline=$((SECONDS + ${2:-$E2E_DEADLINE})) id
+    while :; do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
 }
 
 # The titles of all visible windows, for failure messages.
