@@ -1,19 +1,24 @@
 #include "files/SaveLock.h"
 #include "files/TextCut.h"
 
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
 #include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace folionix;
 using files::detail::SeenLock;
 
-// The file room's rules that need no files: when a save lock nobody holds was left behind, and
-// how a text is cut for showing.
+// The file room's rules: when a save lock nobody holds was left behind, that clearing one never
+// removes a live lock, and how a text is cut for showing.
 class TestFiles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void lockLeftBehind_data();
     void lockLeftBehind();
+    void clearingSparesNewLock();
     void cutWithEllipsis_data();
     void cutWithEllipsis();
 };
@@ -113,6 +118,37 @@ void TestFiles::lockLeftBehind()
     seen.identity = identity;
     seen.ageMs = ageMs;
     QCOMPARE(files::detail::leftBehind(seen), leftBehind);
+}
+
+// A killed holder's lock is opened to be cleared; meanwhile its name goes to a new holder's lock
+// (the other program let go of its own and took the next). The clearer must leave that one be:
+// removing it would let two saves write at once, each deleting the other's temporary.
+void TestFiles::clearingSparesNewLock()
+{
+    using files::detail::LockSystem;
+    QTemporaryDir dir;
+    const QString settings = QDir(dir.path()).filePath(QStringLiteral("Reader.INI"));
+    const QString lockPath = settings + QStringLiteral(".lock");
+    {
+        QFile left(lockPath);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        QVERIFY(left.write("folionix linux " + LockSystem::machine() + " 4242\n") > 0);
+    }
+    files::detail::SaveLock next(settings);
+    files::FileFailure taken{files::FileError::Failed, 0, {}};
+    files::detail::setBeforeClearing([&] {
+        files::detail::setBeforeClearing({});
+        QVERIFY(QFile::rename(lockPath, lockPath + QStringLiteral(".old")));
+        taken = next.acquire(std::chrono::milliseconds(2000), {});
+    });
+    auto unhook = qScopeGuard([] { files::detail::setBeforeClearing({}); });
+    const LockSystem::Removal removal = LockSystem::removeLeftBehind(lockPath);
+    QVERIFY2(!taken, "the new holder could not take the lock");
+    QCOMPARE(int(removal), int(LockSystem::Removal::Held));
+    const SeenLock seen = LockSystem::look(lockPath);
+    QCOMPARE(int(seen.kind), int(SeenLock::Kind::Lock));
+    QCOMPARE(int(seen.holder), int(SeenLock::Holder::Live));
+    QCOMPARE(seen.identity, files::detail::lockIdentity());
 }
 
 void TestFiles::cutWithEllipsis_data()

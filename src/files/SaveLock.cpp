@@ -46,6 +46,28 @@ bool leftBehind(const SeenLock &seen)
     return seen.ageMs > UnwatchedLockAge.count();
 }
 
+namespace {
+
+std::function<void()> &clearingHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void setBeforeClearing(std::function<void()> hook)
+{
+    clearingHook() = std::move(hook);
+}
+
+void beforeClearing()
+{
+    // A copy: the hook may take itself away while it runs.
+    if (const std::function<void()> hook = clearingHook())
+        hook();
+}
+
 SaveLock::SaveLock(const QString &resolvedPath) : m_path(resolvedPath + QLatin1String(".lock")) {}
 
 SaveLock::~SaveLock()

@@ -60,7 +60,9 @@ struct LockSystem {
     // Creates the lock file exclusively, puts the byte-range lock on it and writes the identity.
     static Created create(const QString &lockPath, qintptr *handle, FileFailure *failure);
     static SeenLock look(const QString &lockPath);
-    // Removes a lock left behind, if it is still there and still held by no one.
+    // Removes a lock left behind, if it is still there and still held by no one: only while
+    // its clearer holds its range and the lock's name still leads to it, since a new holder's
+    // lock may have taken the name since it was looked at.
     enum class Removal { Removed, Held, NotAllowed };
     static Removal removeLeftBehind(const QString &lockPath);
     // Removes the holder's own lock file, then lets go of it.
@@ -70,6 +72,11 @@ struct LockSystem {
     static bool processRunning(qint64 process);
     static QByteArray machine();
 };
+
+// Runs as a lock found left behind has been opened to be cleared, before it is: where a test
+// lets another copy's new lock take the name. Nothing in the program.
+void setBeforeClearing(std::function<void()> hook);
+void beforeClearing();
 
 // The lock every copy of the program takes around its read, change and replacement of a file
 // and everything it writes after it (the reader's page).

@@ -180,6 +180,7 @@ LockSystem::Removal LockSystem::removeLeftBehind(const QString &lockPath)
     if (fd < 0)
         return errno == ENOENT ? Removal::Removed : Removal::NotAllowed;
     const auto closing = qScopeGuard([fd] { ::close(fd); });
+    beforeClearing();
     if (canLock ? takeRange(fd) == Range::HeldElsewhere : holderOf(fd) == SeenLock::Holder::Live)
         return Removal::Held;
     if (!stillNamed(path, fd))

@@ -244,9 +244,12 @@ LockSystem::Removal LockSystem::removeLeftBehind(const QString &lockPath)
         CloseHandle(readable);
         return Removal::NotAllowed;
     }
+    beforeClearing();
     // Held while it is removed, so that no other clearer removes a lock made after it; one that
-    // cannot be held or moved is left for the next look.
-    const bool removed = takeRange(file) == Range::Locked && removeOpen(file, lockPath);
+    // cannot be held or moved is left for the next look. Moved only while the name still leads
+    // to it: Wine moves a file by the name it was opened by, which may be a new holder's lock now.
+    const bool removed =
+        takeRange(file) == Range::Locked && stillNamed(file, path) && removeOpen(file, lockPath);
     CloseHandle(file);
     return removed ? Removal::Removed : Removal::Held;
 }
