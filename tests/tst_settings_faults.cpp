@@ -2,7 +2,9 @@
 #include "settings/SettingsFile.h"
 #include "support/FileSupport.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -118,15 +120,21 @@ void TestFaults::concurrentSaversLoseNothing()
 void TestFaults::leftLocksDoNotBlock_data()
 {
     QTest::addColumn<QString>("situation");
-    QTest::newRow("lock of a killed saver") << "killed";
-    QTest::newRow("empty lock file") << "empty";
-    QTest::newRow("temporary of a killed saver") << "temporary";
+    QTest::addColumn<QStringList>("kept"); // besides the settings file and a Windows lock file
+    QTest::newRow("lock of a killed saver") << "killed" << QStringList();
+    QTest::newRow("empty lock file") << "empty" << QStringList();
+    QTest::newRow("temporary of a killed saver") << "old temporary" << QStringList();
+    // Where some program's lock failed, another save may be writing it this very moment.
+    QTest::newRow("temporary just written")
+        << "new temporary" << QStringList{QStringLiteral(".Reader.INI.k1ll3d00.saving")};
 }
 
-// A save never waits on a lock whose holder is gone, whoever it was.
+// A save never waits on a lock whose holder is gone, whoever it was, and clears a temporary a
+// killed save left, but never one that may still be written.
 void TestFaults::leftLocksDoNotBlock()
 {
     QFETCH(QString, situation);
+    QFETCH(QStringList, kept);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
     const QString lockPath = path + QStringLiteral(".lock");
@@ -140,9 +148,13 @@ void TestFaults::leftLocksDoNotBlock()
         // POSIX leaves the lock file behind; Windows deletes it as the holder ends.
     } else if (situation == "empty") {
         QVERIFY(writeFile(lockPath, QByteArray()));
-    } else if (situation == "temporary") {
-        QVERIFY(
-            writeFile(dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving")), "half a save"));
+    } else if (situation.endsWith(QLatin1String("temporary"))) {
+        QFile temporary(dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving")));
+        QVERIFY(temporary.open(QIODevice::WriteOnly) && temporary.write("half a save") > 0 &&
+                temporary.flush());
+        if (situation == "old temporary")
+            QVERIFY(temporary.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                          QFileDevice::FileModificationTime));
     }
 
     QElapsedTimer clock;
@@ -159,7 +171,9 @@ void TestFaults::leftLocksDoNotBlock()
     // A lock file another program left is its own: Windows takes it as the lock and deletes it,
     // POSIX systems lock the settings file itself and leave it be.
     QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI"), QStringLiteral("Reader.INI.lock")}),
-             QStringList());
+             kept);
+    for (const QString &name : kept)
+        QCOMPARE(readFile(dir.filePath(name)), QByteArray("half a save"));
 }
 
 void TestFaults::liveLockMakesSaveWait()

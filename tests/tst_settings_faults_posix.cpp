@@ -1,8 +1,10 @@
 #include "settings/SettingsFile.h"
 #include "support/FileSupport.h"
 
+#include <QDateTime>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStorageInfo>
@@ -241,8 +243,12 @@ void TestFaultsPosix::saversWhereNoLockWorks()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
-    const QString leftover = dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving"));
-    QVERIFY(writeFile(leftover, "half a save"));
+    QFile leftover(dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving")));
+    QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write("half a save") > 0 &&
+            leftover.flush());
+    QVERIFY(leftover.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    leftover.close();
     const int count = 1500;
     std::vector<std::unique_ptr<QProcess>> savers;
     QElapsedTimer clock;

@@ -29,7 +29,8 @@ FileFailure lockedAt(const QString &resolved, const SaveOptions &options,
     detail::SaveLock lock(resolved);
     if (const FileFailure failure = lock.acquire(options.lockTimeout, options.whileWaiting))
         return failure;
-    // Every save writes its temporary under the lock: any other one is a killed save's.
+    // Every save writes its temporary under the lock: any other one, long untouched, is a
+    // killed save's.
     detail::clearLeftoverTemporaries(resolved);
     work();
     return {};

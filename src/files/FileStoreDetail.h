@@ -18,7 +18,10 @@ inline constexpr char TemporarySuffix[] = ".saving";
 QString temporaryPrefix(const QString &resolvedPath);
 QString newTemporaryPath(const QString &resolvedPath);
 // Removes temporaries that killed saves left; only for a save that holds the lock (every
-// save holds it while it writes its temporary).
+// save holds it while it writes its temporary). Only those untouched for AbandonedAge: a save
+// writes and renames its temporary in far less, so even where some program's lock failed,
+// none is removed while a save writes it.
+inline constexpr std::chrono::milliseconds AbandonedAge{10000};
 void clearLeftoverTemporaries(const QString &resolvedPath);
 
 // Reads at most size bytes through readSome (which returns the bytes it read, 0 at the end, or

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -409,10 +410,17 @@ void clearLeftoverTemporaries(const QString &resolvedPath)
     std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.constData()));
     if (!dir)
         return;
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
     std::vector<QByteArray> leftovers;
     while (const dirent *entry = ::readdir(dir.get())) {
         const QByteArray name(entry->d_name);
-        if (name.size() == length && name.startsWith(prefix) && name.endsWith(TemporarySuffix))
+        struct stat info {};
+        if (name.size() == length && name.startsWith(prefix) && name.endsWith(TemporarySuffix) &&
+            ::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (qint64(now.tv_sec) - info.st_mtim.tv_sec) * 1000 +
+                    (now.tv_nsec - info.st_mtim.tv_nsec) / 1000000 >
+                AbandonedAge.count())
             leftovers.push_back(name);
     }
     for (const QByteArray &name : leftovers)

@@ -2,6 +2,7 @@
 
 #include "files/FileStoreDetail.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -272,10 +273,13 @@ void clearLeftoverTemporaries(const QString &resolvedPath)
 {
     const QDir folder(QFileInfo(resolvedPath).absolutePath());
     const QString prefix = temporaryPrefix(resolvedPath);
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : names) {
+    const QFileInfoList entries = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
         if (name.startsWith(prefix) && name.endsWith(QLatin1String(TemporarySuffix)) &&
-            name.size() == prefix.size() + 8 + qsizetype(sizeof(TemporarySuffix) - 1))
+            name.size() == prefix.size() + 8 + qsizetype(sizeof(TemporarySuffix) - 1) &&
+            entry.lastModified().msecsTo(now) > AbandonedAge.count())
             QFile::remove(folder.filePath(name));
     }
 }
