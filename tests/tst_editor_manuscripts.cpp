@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -50,6 +52,8 @@ private Q_SLOTS:
 
     void packForReaders_data();
     void packForReaders();
+    void packStops_data();
+    void packStops();
 
 private:
     // Place `number`'s field whose object name is `pattern` with %1 for the number.
@@ -542,6 +546,79 @@ void TestEditorManuscripts::packForReaders()
     QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden).size(), packed ? 1 : 0);
     QCOMPARE(m_opened, shown ? QStringList{tmp.path()} : QStringList());
     QVERIFY(m_editor->isVisible());
+}
+
+void TestEditorManuscripts::packStops_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("closing the window") << "close";
+}
+
+// A large book shows how far packing has come in the editor itself, not in a window of its own
+// (drawn black on some desktops), with the rest of the editor held still; Cancel, Escape and
+// closing the window each stop it, leave nothing behind, and give the editor back.
+void TestEditorManuscripts::packStops()
+{
+    QFETCH(QString, how);
+    QTemporaryDir tmp;
+    const QString big = QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral("tst_editor Large.pdf"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20));
+    }
+    auto remove = qScopeGuard([&] { QFile::remove(big); });
+    test::writeSettingsFile("[UserFormSettings]\nManuscript1=tst_editor Large.pdf\n");
+    setZipChooser([&](QWidget *, const QString &) { return tmp.filePath(QStringLiteral("Book")); });
+    auto restore = qScopeGuard([] { setZipChooser({}); });
+    openEditor(true);
+    auto *bar = control<QProgressBar>("packBar");
+    auto *cancel = control<QPushButton>("btnCancelPack");
+    auto *assign = control<QPushButton>("btnAssignUserSettings");
+    auto *caption = control<QLineEdit>("edtFormCaption");
+    QVERIFY(bar && cancel && assign && caption);
+    QVERIFY(!bar->isVisible());
+
+    // Looked at, then stopped, while the pack runs (its progress lets events through).
+    QStringList seen;
+    bool stopped = false;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (stopped || !bar->isVisible())
+            return;
+        stopped = true;
+        seen << (bar->window() == m_editor.get() ? "in the editor" : "elsewhere")
+             << (assign->isEnabled() || caption->isEnabled() ? "editor usable" : "held still")
+             << (cancel->hasFocus() ? "Cancel focused" : "focus elsewhere");
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != m_editor.get())
+                seen << QStringLiteral("another window: ") + window->metaObject()->className();
+        }
+        if (how == QLatin1String("Cancel"))
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        else if (how == QLatin1String("Escape"))
+            QTest::keyClick(m_editor.get(), Qt::Key_Escape);
+        else
+            seen << (m_editor->close() ? "closed at once" : "stays");
+    });
+    watch.start();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_P, Qt::AltModifier);
+    QTRY_VERIFY(stopped && !bar->isVisible());
+    QStringList expected{"in the editor", "held still", "Cancel focused"};
+    if (how == QLatin1String("close"))
+        expected << "stays";
+    QCOMPARE(seen, expected);
+    // Stopped: nothing said, nothing written, the editor as it was.
+    QVERIFY(m_boxes->boxes.isEmpty());
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(assign->isEnabled() && caption->isEnabled());
+    QVERIFY(m_editor->isVisible());
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(TestEditorManuscripts)

@@ -26,6 +26,7 @@
 #include "editor/AddressField.h"
 #include "editor/ManuscriptFields.h"
 #include "editor/PackForReaders.h"
+#include "editor/PackProgress.h"
 #include "editor/Readability.h"
 #include "editor/SaveNotices.h"
 #include "editor/ScaledLayout.h"
@@ -77,9 +78,12 @@ void setFieldBackground(QWidget *field, TColor color)
     TColor text = platform::storedColor(platform::paintColor(clWindowText));
     if (ContrastRatio(text, base) < ReadableContrast)
         text = ContrastingRgbColor(base);
+    // A field held still (while the book is packed) keeps the desktop's look of a disabled one.
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, platform::paintColor(base));
-    palette.setColor(QPalette::Text, platform::paintColor(text));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Base, platform::paintColor(base));
+        palette.setColor(group, QPalette::Text, platform::paintColor(text));
+    }
     field->setPalette(palette);
 }
 
@@ -94,9 +98,13 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     setWindowIcon(widgets::artIcon(widgets::Art::Book));
     m_assignSize = ui->btnAssignUserSettings->size();
     m_packSize = ui->btnPackForReaders->size();
-    m_content =
-        placeInScrollArea(this, {ui->Panel1}, ui->btnAssignUserSettings, ui->btnPackForReaders)
-            .content;
+    const ScrollParts parts =
+        placeInScrollArea(this, {ui->Panel1}, ui->btnAssignUserSettings, ui->btnPackForReaders);
+    m_content = parts.content;
+    // Between the two buttons, the bar of a pack that takes a while.
+    m_packProgress = new PackProgress({m_content, ui->btnAssignUserSettings, ui->btnPackForReaders},
+                                      parts.footer);
+    qobject_cast<QBoxLayout *>(parts.footer->layout())->insertWidget(1, m_packProgress, 1);
     m_layout = std::make_unique<ScaledLayout>(m_content);
     m_content->resize(m_layout->declaredSize());
     m_outer = new widgets::OuterGeometry(this);
@@ -156,7 +164,7 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     connect(ui->btnFormColor, &QPushButton::clicked, this,
             guardedSlot([this] { btnFormColorClick(); }));
     connect(ui->btnPackForReaders, &QPushButton::clicked, this,
-            guardedSlot([this] { PackForReaders(this, SettingsFilePath()); }));
+            guardedSlot([this] { PackForReaders(this, SettingsFilePath(), m_packProgress); }));
     connect(ui->btnFont, &QPushButton::clicked, this, guardedSlot([this] { btnFontClick(); }));
     connect(pumniHelp, &QAction::triggered, this, guardedSlot([this] { pumniHelpClick(); }));
 }
@@ -205,8 +213,10 @@ void TfCustomSettings::showEvent(QShowEvent *event)
 
 void TfCustomSettings::closeEvent(QCloseEvent *event)
 {
-    // A save that waits for another copy lets the window repaint; it does not let it go.
-    if (m_saving) {
+    // A save that waits for another copy lets the window repaint; it does not let it go. A pack
+    // stops first (nothing of it is left), and the window stays until it has.
+    if (m_saving || m_packProgress->packing()) {
+        m_packProgress->cancel();
         event->ignore();
         return;
     }
@@ -435,6 +445,10 @@ bool TfCustomSettings::eventFilter(QObject *watched, QEvent *event)
 
 void TfCustomSettings::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_Escape && m_packProgress->packing()) {
+        m_packProgress->cancel();
+        return;
+    }
     // While a button has the focus its access letter alone presses it, as Alt+letter does.
     if (qobject_cast<QAbstractButton *>(focusWidget()) && event->modifiers() == Qt::NoModifier) {
         for (QPushButton *button :

@@ -27,6 +27,7 @@ class OuterGeometry;
 struct SettingKey;
 class AddressField;
 class ManuscriptFields;
+class PackProgress;
 class ScaledLayout;
 
 // The author's window: every text the launcher shows or uses, its colour and its font, previewed
@@ -95,7 +96,8 @@ private:
     widgets::OuterGeometry *m_outer = nullptr;
     QWidget *m_content = nullptr;
     QSize m_assignSize; // Assign's size as drawn
-    QSize m_packSize;   // and Pack for Readers'"'"' beside it
+    QSize m_packSize;   // and Pack for Readers' beside it
+    PackProgress *m_packProgress = nullptr;
     std::unique_ptr<ScaledLayout> m_layout;
     QMenu *pum = nullptr;
     QAction *pumniHelp = nullptr;

@@ -1,5 +1,6 @@
 #include "editor/PackForReaders.h"
 
+#include "editor/PackProgress.h"
 #include "files/Paths.h"
 #include "pack/PackBook.h"
 #include "widgets/Dialogs.h"
@@ -10,7 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProgressDialog>
+#include <QScopeGuard>
 
 namespace folionix {
 
@@ -29,23 +30,13 @@ ZipChooser &chooser()
     return chosen;
 }
 
-// Packs with a progress dialog that appears only when packing takes a while (manuscripts of
-// hundreds of megabytes), and whose Cancel stops it.
-pack::PackResult packWithProgress(QWidget *parent, const pack::BookContents &book,
+pack::PackResult packWithProgress(PackProgress *progress, const pack::BookContents &book,
                                   const QString &destination)
 {
-    QProgressDialog progress(QCoreApplication::translate("PackForReaders", "Packing %1...")
-                                 .arg(QDir::toNativeSeparators(destination)),
-                             QCoreApplication::translate("PackForReaders", "Cancel"), 0, 1000,
-                             parent);
-    progress.setWindowTitle(QCoreApplication::translate("PackForReaders", "Pack for Readers"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(700);
-    progress.setAutoReset(false);
-    return pack::packBook(book, destination, [&](quint64 done, quint64 total) {
-        progress.setValue(total == 0 ? 0 : int(done * 1000 / total));
-        QCoreApplication::processEvents();
-        return !progress.wasCanceled();
+    progress->begin(destination);
+    const auto ended = qScopeGuard([progress] { progress->end(); });
+    return pack::packBook(book, destination, [progress](quint64 done, quint64 total) {
+        return progress->advance(done, total);
     });
 }
 
@@ -56,7 +47,7 @@ void setZipChooser(ZipChooser chosen)
     chooser() = chosen ? std::move(chosen) : ZipChooser(askWhere);
 }
 
-void PackForReaders(QWidget *parent, const QString &settingsPath)
+void PackForReaders(QWidget *parent, const QString &settingsPath, PackProgress *progress)
 {
     const QString program =
         QFileInfo(files::executablePath().value_or(QString())).completeBaseName();
@@ -81,7 +72,7 @@ void PackForReaders(QWidget *parent, const QString &settingsPath)
         return;
     if (QFileInfo(destination).suffix().isEmpty())
         destination += QLatin1String(".zip");
-    const pack::PackResult result = packWithProgress(parent, book, destination);
+    const pack::PackResult result = packWithProgress(progress, book, destination);
     switch (result.status) {
     case pack::PackResult::Status::Cancelled:
         return;
