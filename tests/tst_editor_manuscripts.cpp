@@ -578,7 +578,9 @@ void TestEditorManuscripts::packStops()
     auto *cancel = control<QPushButton>("btnCancelPack");
     auto *assign = control<QPushButton>("btnAssignUserSettings");
     auto *caption = control<QLineEdit>("edtFormCaption");
-    QVERIFY(bar && cancel && assign && caption);
+    auto *pack = control<QPushButton>("btnPackForReaders");
+    auto *progress = control<QWidget>("packProgress");
+    QVERIFY(bar && cancel && assign && caption && pack && progress);
     QVERIFY(!bar->isVisible());
 
     // Looked at, then stopped, while the pack runs (its progress lets events through).
@@ -592,7 +594,16 @@ void TestEditorManuscripts::packStops()
         stopped = true;
         seen << (bar->window() == m_editor.get() ? "in the editor" : "elsewhere")
              << (assign->isEnabled() || caption->isEnabled() ? "editor usable" : "held still")
-             << (cancel->hasFocus() ? "Cancel focused" : "focus elsewhere");
+             << (cancel->hasFocus() ? "Cancel focused" : "focus elsewhere")
+             << (bar->x() + bar->width() <= cancel->x() &&
+                         bar->y() < cancel->y() + cancel->height() &&
+                         cancel->y() < bar->y() + bar->height()
+                     ? "bar, then Cancel"
+                     : "bar and Cancel overlap")
+             << (pack->geometry().right() < progress->x() &&
+                         progress->geometry().right() < assign->x()
+                     ? "between Pack and Assign"
+                     : "elsewhere in the row");
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (window->isVisible() && window != m_editor.get())
                 seen << QStringLiteral("another window: ") + window->metaObject()->className();
@@ -609,7 +620,8 @@ void TestEditorManuscripts::packStops()
     QVERIFY(focused);
     QTest::keyClick(focused, Qt::Key_P, Qt::AltModifier);
     QTRY_VERIFY(stopped && !bar->isVisible());
-    QStringList expected{"in the editor", "held still", "Cancel focused"};
+    QStringList expected{"in the editor", "held still", "Cancel focused", "bar, then Cancel",
+                         "between Pack and Assign"};
     if (how == QLatin1String("close"))
         expected << "stays";
     QCOMPARE(seen, expected);

@@ -68,7 +68,16 @@ void TestFaults::killDuringSavesLeavesWholeFile()
         QCOMPARE(parts[1].size(), size);
         QVERIFY(readFile(path).startsWith(asNewFile("[UserFormSettings]\nPayload=")));
     }
-    // What the kills left (a lock, a temporary) goes with the next save.
+    // What the kills left goes with the next save: a lock at once, a temporary once it has been
+    // untouched long enough to be no save's in progress (here: made so).
+    const QStringList left = strays(dir.path(), {QStringLiteral("Reader.INI")});
+    for (const QString &name : left) {
+        QFile file(dir.filePath(name));
+        if (name.endsWith(QLatin1String(".saving")))
+            QVERIFY(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+    }
     TSettingsFile(path).WriteText(Section, QStringLiteral("After"), QStringLiteral("1"));
     QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
 }
