@@ -72,19 +72,14 @@ stop_x() {
 }
 
 # Waits for a visible top-level window whose title matches; prints its id.
+# Asked again until the deadline: one search dies on an X error when a window it is reading goes
+# away meanwhile (Wine makes and drops many while a program starts).
 find_window() {
-    # Asked again until the deadline: one search dies on an X error when a window it is reading
-    # goes away meanwhile (Wine makes and drops many while a program starts).
-    local deadline=$((SECONDS + ${2:-$E2E_DEADLINE})) id
-    while :; do
-        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
+    wait_until "${2:-$E2E_DEADLINE}" first_window_named "$1" && echo "$WAIT_SAW"
+}
+
+first_window_named() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
 }
 
 # The titles of all visible windows, for failure messages.
