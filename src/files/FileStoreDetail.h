@@ -24,6 +24,11 @@ QString newTemporaryPath(const QString &resolvedPath);
 inline constexpr std::chrono::milliseconds AbandonedAge{10000};
 void clearLeftoverTemporaries(const QString &resolvedPath);
 
+#ifndef _WIN32
+// How long ago a file last changed (its stat's st_mtim), by this computer's clock; 0 when later.
+qint64 msSince(const struct timespec &changed);
+#endif
+
 // Reads at most size bytes through readSome (which returns the bytes it read, 0 at the end, or
 // -1 on an error); nothing on an error.
 std::optional<QByteArray> readAtMost(qint64 size,

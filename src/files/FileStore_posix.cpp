@@ -410,21 +410,25 @@ void clearLeftoverTemporaries(const QString &resolvedPath)
     std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.constData()));
     if (!dir)
         return;
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     std::vector<QByteArray> leftovers;
     while (const dirent *entry = ::readdir(dir.get())) {
         const QByteArray name(entry->d_name);
         struct stat info {};
         if (name.size() == length && name.startsWith(prefix) && name.endsWith(TemporarySuffix) &&
             ::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
-            (qint64(now.tv_sec) - info.st_mtim.tv_sec) * 1000 +
-                    (now.tv_nsec - info.st_mtim.tv_nsec) / 1000000 >
-                AbandonedAge.count())
+            msSince(info.st_mtim) > AbandonedAge.count())
             leftovers.push_back(name);
     }
     for (const QByteArray &name : leftovers)
         ::unlink(joined(folder, name).constData());
+}
+
+qint64 msSince(const struct timespec &changed)
+{
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return qMax<qint64>(0, (qint64(now.tv_sec) - changed.tv_sec) * 1000 +
+                               (now.tv_nsec - changed.tv_nsec) / 1000000);
 }
 
 NameHolds whatIsAt(const QString &path)

@@ -1,5 +1,6 @@
 #include "files/SaveLock.h"
 
+#include "files/FileStoreDetail.h"
 #include "files/Paths.h"
 
 #include <QFile>
@@ -7,7 +8,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <ctime>
 #include <utility>
 
 #include <fcntl.h>
@@ -161,10 +161,7 @@ SeenLock LockSystem::look(const QString &lockPath)
     const ssize_t n = ::pread(fd, identity, sizeof identity, 0);
     seen.identity = n > 0 ? QByteArray(identity, qsizetype(n)) : QByteArray();
     ::close(fd);
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    seen.ageMs = qMax<qint64>(0, (qint64(now.tv_sec) - open.st_mtim.tv_sec) * 1000 +
-                                     (now.tv_nsec - open.st_mtim.tv_nsec) / 1000000);
+    seen.ageMs = msSince(open.st_mtim);
     return seen;
 }
 
