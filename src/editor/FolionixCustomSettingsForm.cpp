@@ -98,13 +98,12 @@ TfCustomSettings::TfCustomSettings(std::function<void()> applyToLauncher, QWidge
     setWindowIcon(widgets::artIcon(widgets::Art::Book));
     m_assignSize = ui->btnAssignUserSettings->size();
     m_packSize = ui->btnPackForReaders->size();
-    const ScrollParts parts =
-        placeInScrollArea(this, {ui->Panel1}, ui->btnAssignUserSettings, ui->btnPackForReaders);
-    m_content = parts.content;
     // Between the two buttons, the bar of a pack that takes a while.
-    m_packProgress = new PackProgress({m_content, ui->btnAssignUserSettings, ui->btnPackForReaders},
-                                      parts.footer);
-    qobject_cast<QBoxLayout *>(parts.footer->layout())->insertWidget(1, m_packProgress, 1);
+    m_packProgress =
+        new PackProgress({ui->Panel1, ui->btnAssignUserSettings, ui->btnPackForReaders}, this);
+    m_content = placeInScrollArea(this, {ui->Panel1}, ui->btnAssignUserSettings,
+                                  ui->btnPackForReaders, m_packProgress)
+                    .content;
     m_layout = std::make_unique<ScaledLayout>(m_content);
     m_content->resize(m_layout->declaredSize());
     m_outer = new widgets::OuterGeometry(this);

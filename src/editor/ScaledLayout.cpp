@@ -26,7 +26,7 @@ constexpr int LineEditFrame = 3; // a line edit's frame and inner margin, each s
 } // namespace
 
 ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> scrolled,
-                              QWidget *button, QWidget *leftButton)
+                              QWidget *button, QWidget *leftButton, QWidget *between)
 {
     const QList<QWidget *> tabOrder = widgets::tabStops(window);
     auto *scroll = new QScrollArea(window);
@@ -46,6 +46,8 @@ ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> 
     row->setContentsMargins(Margin, 0, Margin, Margin - 1);
     if (leftButton)
         row->addWidget(leftButton);
+    if (between)
+        row->addWidget(between, 1);
     row->addStretch();
     row->addWidget(button);
     auto *layout = new QVBoxLayout(window);

@@ -13,13 +13,15 @@ namespace folionix {
 // Puts a window's controls into a frameless, transparent scroll area over a row that never
 // scrolls, holding the button that ends the window's work at its right, keeping the order Tab
 // takes through them: at a font too large for the screen, or a small screen, the window stays on
-// the screen, its fields scroll and the button stays in view.
+// the screen, its fields scroll and the button stays in view. A second button goes at the row's
+// left; what goes between them takes the room between them while it is shown.
 struct ScrollParts {
     QWidget *content; // what scrolls
     QWidget *footer;  // the row below it
 };
 ScrollParts placeInScrollArea(QWidget *window, std::initializer_list<QWidget *> scrolled,
-                              QWidget *button, QWidget *leftButton = nullptr);
+                              QWidget *button, QWidget *leftButton = nullptr,
+                              QWidget *between = nullptr);
 
 // Lays out a window drawn for one font at any font. Every control keeps its declared place,
 // scaled by one factor: 1 where the texts fit as drawn, else the smallest that lets every label,
