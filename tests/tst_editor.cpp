@@ -7,6 +7,7 @@
 #include "settings/SettingsKeys.h"
 #include "support/EditorFixture.h"
 #include "widgets/Choosers.h"
+#include "widgets/LongPlainTextEdit.h"
 
 #include <QAccessible>
 #include <QColorDialog>
@@ -208,7 +209,8 @@ void TestEditor::textsRoundTrip()
     for (const char *name : {"edtFormCaption", "edtMs2BtnCaption", "edtManuscript2FileName",
                              "edtEmailAddressOrWebSite"})
         QCOMPARE(control<QLineEdit>(name)->text(), text);
-    QCOMPARE(control<QPlainTextEdit>("mmoInfo")->toPlainText(), info);
+    // Qt's own text would have a line break where a long paragraph is cut into pieces.
+    QCOMPARE(control<widgets::LongPlainTextEdit>("mmoInfo")->wholeText(), info);
     const TSettingsFile ini(SettingsFilePath());
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("InfoButtonText"), QString()), info);
     QCOMPARE(ini.ReadText(SettingsSection, QStringLiteral("FormCaption"), QString()), text);

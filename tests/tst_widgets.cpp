@@ -33,6 +33,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTranslator>
 
@@ -187,8 +189,10 @@ private Q_SLOTS:
     void lineWholeCharacters();
     void memoWholeText_data();
     void memoWholeText();
-    void memoEditing_data();
-    void memoEditing();
+    void memoAcrossJoins_data();
+    void memoAcrossJoins();
+    void memoCutsAsItGrows_data();
+    void memoCutsAsItGrows();
     void memoKeepsEveryCharacter_data();
     void memoKeepsEveryCharacter();
     void memoLineBreaks_data();
@@ -1290,89 +1294,268 @@ void TestWidgets::lineWholeCharacters()
     QCOMPARE(edit->cursorPosition(), int(text.size() + expectedEnd.size()));
 }
 
+// Prose with words of several lengths, so that pieces end in different words.
+QString prose(qsizetype size)
+{
+    const QString words = QStringLiteral("Alpha beta gamma, delta epsilon. Zeta eta theta iota? ");
+    return words.repeated(size / words.size() + 1).left(size);
+}
+
+// Each block of the memo: its text, and whether Qt has laid it out.
+struct Block {
+    QString text;
+    bool laidOut;
+};
+
+QList<Block> blocksOf(const LongPlainTextEdit &memo)
+{
+    QList<Block> blocks;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
+        blocks.append({block.text(), block.layout()->lineCount() > 0});
+    return blocks;
+}
+
+// Where a position of the memo lies in its whole text: a join between two blocks is a position
+// of the memo and no character of the text.
+int inText(const LongPlainTextEdit &memo, int position)
+{
+    const QString text = memo.wholeText();
+    int at = 0;
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        if (position < block.position() + block.length())
+            return at + position - block.position();
+        at += block.length() - 1;
+        if (text.mid(at, 1) == u"\n")
+            ++at;
+    }
+    return -1;
+}
+
 void TestWidgets::memoWholeText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("anywhere");
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<bool>("cut");
 
-    QTest::newRow("run of 1 MiB") << QString(1024 * 1024, u'x') << true;
-    QTest::newRow("prose of 1 MiB")
-        << QStringLiteral("Words to wrap. ").repeated(1024 * 1024 / 15) << false;
-    QTest::newRow("run of the limit, second paragraph")
-        << QStringLiteral("Intro.\n") + QString(LongRunLength, u'x') + QStringLiteral("\nEnd.")
-        << true;
-    QTest::newRow("run one under, second paragraph")
-        << QStringLiteral("Intro.\n") + QString(LongRunLength - 1, u'x') + QStringLiteral("\nEnd.")
+    QTest::newRow("prose of 1 MiB") << prose(1024 * 1024) << 1 << true;
+    QTest::newRow("run of 1 MiB") << QString(1024 * 1024, u'x') << 1 << true;
+    // Nowhere to wrap, and no cut may part a letter from its accent or a surrogate pair.
+    QTest::newRow("run of accented letters")
+        << QStringLiteral("a") + QStringLiteral("e\u0301").repeated(SplitLength) << 1 << true;
+    QTest::newRow("run of faces") << QStringLiteral("a") +
+                                         QStringLiteral("\U0001F600").repeated(SplitLength)
+                                  << 1 << true;
+    QTest::newRow("the limit, between CRLFs")
+        << QStringLiteral("Intro.\r\n") + prose(SplitLength) + QStringLiteral("\r\nEnd.") << 3
         << false;
+    QTest::newRow("one over, between CRLFs")
+        << QStringLiteral("Intro.\r\n") + prose(SplitLength + 1) + QStringLiteral("\r\nEnd.") << 3
+        << true;
 }
 
+// A long paragraph is set in pieces that end where a line may wrap, only those shown are laid
+// out, and the text comes back whole.
 void TestWidgets::memoWholeText()
 {
     QFETCH(QString, text);
-    QFETCH(bool, anywhere);
+    QFETCH(int, paragraphs);
+    QFETCH(bool, cut);
 
     LongPlainTextEdit memo;
     memo.resize(400, 100);
     memo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&memo));
     memo.setWholeText(text);
+    memo.repaint();
 
-    QCOMPARE(memo.wordWrapMode(),
-             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    COMPARE_TEXT(memo.toPlainText(), text);
-
-    // A text without the run brings word wrapping back, and the run on its way out is never laid
-    // out word by word (half a minute for 1 MiB).
-    const QString run(LongRunLength, u'x');
-    bool runByWords = false;
-    connect(memo.document()->documentLayout(), &QAbstractTextDocumentLayout::update, &memo, [&] {
-        if (memo.wordWrapMode() != QTextOption::WrapAnywhere && memo.toPlainText().contains(run))
-            runByWords = true;
-    });
-    memo.setWholeText(QStringLiteral("Short prose."));
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    QVERIFY(!runByWords);
+    COMPARE_TEXT(memo.wholeText(), text);
+    const QList<Block> blocks = blocksOf(memo);
+    QCOMPARE(blocks.size() > paragraphs, cut);
+    qsizetype laidOut = 0, offset = 0;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const QString &piece = blocks[i].text;
+        QVERIFY2(piece.size() <= (cut ? PieceLength : SplitLength), qPrintable(QString::number(i)));
+        if (blocks[i].laidOut)
+            laidOut += piece.size();
+        offset += piece.size();
+        if (text.mid(offset, 2) == u"\r\n") {
+            offset += 2;
+        } else if (i + 1 < blocks.size()) {
+            // A join, where a line may wrap: after a space, in a run between whole characters.
+            const QChar last = piece.back(), next = blocks[i + 1].text.front();
+            if (text.contains(u' '))
+                QCOMPARE(last, u' ');
+            QVERIFY2(!last.isHighSurrogate() && !next.isMark(), qPrintable(QString::number(i)));
+        }
+    }
+    // Not the whole paragraph: what fills the window, a piece or two.
+    QVERIFY2(laidOut <= 2 * PieceLength + 20, qPrintable(QString::number(laidOut)));
 }
 
-void TestWidgets::memoEditing_data()
+void TestWidgets::memoAcrossJoins_data()
 {
-    QTest::addColumn<int>("pasted");            // a run of this many characters pasted at the end
-    QTest::addColumn<QTestEventList>("events"); // then these
-    QTest::addColumn<bool>("anywhere");
-    QTest::addColumn<int>("run"); // the run at the end afterwards
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QTestEventList>("events");
 
-    QTestEventList none, typed, backspace;
-    typed.addKeyClicks(QStringLiteral("x"));
+    QTestEventList typed, backspace;
+    typed.addKeyClicks(QStringLiteral("q"));
     backspace.addKeyClick(Qt::Key_Backspace);
-    const int n = int(LongRunLength);
-    QTest::newRow("one under pasted") << n - 1 << none << false << n - 1;
-    QTest::newRow("the limit pasted") << n << none << true << n;
-    QTest::newRow("one under, one typed") << n - 1 << typed << true << n;
-    QTest::newRow("the limit, one backspace") << n << backspace << false << n - 1;
-    QTest::newRow("the limit, paste undone") << n << keys({QKeySequence::Undo}) << false << 0;
+    const std::pair<const char *, QTestEventList> keyRows[] = {
+        {"Backspace", backspace},
+        {"Delete", keys({QKeySequence::Delete})},
+        {"Delete, undone", keys({QKeySequence::Delete, QKeySequence::Undo})},
+        {"word before deleted", keys({QKeySequence::DeleteStartOfWord})},
+        {"word after deleted", keys({QKeySequence::DeleteEndOfWord})},
+        {"Left", keys({QKeySequence::MoveToPreviousChar})},
+        {"Right", keys({QKeySequence::MoveToNextChar})},
+        {"Left, Right", keys({QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextChar})},
+        {"word left", keys({QKeySequence::MoveToPreviousWord})},
+        {"word right", keys({QKeySequence::MoveToNextWord})},
+        {"two right, copied",
+         keys({QKeySequence::SelectNextChar, QKeySequence::SelectNextChar, QKeySequence::Copy})},
+        {"two left, copied", keys({QKeySequence::SelectPreviousChar,
+                                   QKeySequence::SelectPreviousChar, QKeySequence::Copy})},
+        {"across, cut", keys({QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+                              QKeySequence::SelectNextWord, QKeySequence::Cut})},
+        {"a letter typed", typed},
+        {"Enter", keys({QKeySequence::InsertParagraphSeparator})},
+    };
+    for (const QString &place :
+         {QStringLiteral("end of a piece"), QStringLiteral("start of the next"),
+          QStringLiteral("after an empty piece")}) {
+        for (const auto &[name, events] : keyRows)
+            QTest::addRow("%s, %s", name, qPrintable(place)) << place << QTestEventList(events);
+    }
 }
 
-void TestWidgets::memoEditing()
+// Where two pieces of a paragraph meet, every key does what it does in Qt's own memo holding the
+// paragraph whole: with the cursor at the end of a piece, at the start of the next, and at the
+// start of one after a piece emptied.
+void TestWidgets::memoAcrossJoins()
 {
-    QFETCH(int, pasted);
+    QFETCH(QString, place);
     QFETCH(QTestEventList, events);
-    QFETCH(bool, anywhere);
-    QFETCH(int, run);
 
-    const QString prose = QStringLiteral("Prose to keep. ");
+    const QString text = prose(3 * PieceLength);
+    LongPlainTextEdit memo;
+    memo.show();
+    memo.setWholeText(text);
+    QTextCursor cursor = memo.textCursor();
+    const QTextBlock second = memo.document()->begin().next();
+    QVERIFY(second.isValid() && second.next().isValid());
+    QString expectedStart = text;
+    int at = second.position(); // in the text, one join fewer
+    if (place == u"end of a piece") {
+        at -= 1;
+    } else if (place == u"after an empty piece") {
+        // The second piece emptied: two joins, one after the other.
+        expectedStart.remove(at - 1, second.length() - 1);
+        cursor.setPosition(second.position());
+        cursor.setPosition(second.position() + second.length() - 1, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        at += 1;
+    }
+    cursor.setPosition(at);
+    memo.setTextCursor(cursor);
+
+    QPlainTextEdit whole;
+    whole.setPlainText(expectedStart);
+    whole.show();
+    QTextCursor wholeCursor = whole.textCursor();
+    wholeCursor.setPosition(second.position() - 1);
+    whole.setTextCursor(wholeCursor);
+
+    QGuiApplication::clipboard()->clear();
+    events.simulate(&whole);
+    const QString wholeCopied = QGuiApplication::clipboard()->text();
+    QGuiApplication::clipboard()->clear();
+    events.simulate(&memo);
+
+    COMPARE_TEXT(memo.wholeText(), whole.toPlainText());
+    QCOMPARE(QGuiApplication::clipboard()->text(), wholeCopied);
+    // The cursor's ends in the text, and Qt's.
+    QCOMPARE(inText(memo, memo.textCursor().anchor()), whole.textCursor().anchor());
+    QCOMPARE(inText(memo, memo.textCursor().position()), whole.textCursor().position());
+}
+
+void TestWidgets::memoCutsAsItGrows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted"); // at the end
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("committed"); // then this, from an input method
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("paragraphs");
+    QTest::addColumn<bool>("cut");
+
+    QTestEventList none, typed, undone;
+    typed.addKeyClicks(QStringLiteral("x"));
+    addKey(undone, QKeySequence::Undo);
+    QTestEventList typedUndone = typed;
+    addKey(typedUndone, QKeySequence::Undo);
+    QTestEventList redone = undone;
+    addKey(redone, QKeySequence::Redo);
+    const QString limit = prose(SplitLength), none2;
+    QTest::newRow("typed to the limit")
+        << limit.chopped(1) << QString() << typed << none2 << limit.chopped(1) + u'x' << 1 << false;
+    QTest::newRow("typed one over")
+        << limit << QString() << typed << none2 << limit + u'x' << 1 << true;
+    QTest::newRow("typed one over, undone")
+        << limit << QString() << typedUndone << none2 << limit << 1 << false;
+    QTestEventList joinedUndone = keys({QKeySequence::MoveToStartOfLine});
+    joinedUndone.addKeyClick(Qt::Key_Backspace);
+    addKey(joinedUndone, QKeySequence::Undo);
+    const QString twoParagraphs = limit.chopped(3) + QStringLiteral("\r\nabcd");
+    QTest::newRow("two paragraphs joined, one over, undone")
+        << twoParagraphs << QString() << joinedUndone << none2 << twoParagraphs << 2 << false;
+    QTest::newRow("from an input method, one over, undone")
+        << limit << QString() << undone << QStringLiteral("\u00E9") << limit << 1 << false;
+    QTest::newRow("from an input method, one over")
+        << limit << QString() << none << QStringLiteral("\u00E9") << limit + u'\u00E9' << 1 << true;
+    const QString start = QStringLiteral("Start. ");
+    const QString mebibyte = prose(1024 * 1024);
+    QTest::newRow("1 MiB pasted") << start << mebibyte << none << none2 << start + mebibyte << 1
+                                  << true;
+    QTest::newRow("1 MiB pasted, undone")
+        << start << mebibyte << undone << none2 << start << 1 << false;
+    QTest::newRow("1 MiB pasted, undone, redone")
+        << start << mebibyte << redone << none2 << start + mebibyte << 1 << true;
+    QTest::newRow("paragraphs at the limit pasted")
+        << limit << QStringLiteral("\r\n") + limit + QStringLiteral("\r\n") + limit << none << none2
+        << limit + QStringLiteral("\r\n") + limit + QStringLiteral("\r\n") + limit << 3 << false;
+}
+
+// A piece that grows past the limit is cut, in the step to undo that made it grow.
+void TestWidgets::memoCutsAsItGrows()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, committed);
+    QFETCH(QString, expected);
+    QFETCH(int, paragraphs);
+    QFETCH(bool, cut);
+
     LongPlainTextEdit memo;
     memo.resize(400, 100);
     memo.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&memo));
-    memo.setWholeText(prose);
+    memo.setWholeText(text);
     memo.moveCursor(QTextCursor::End);
-    QGuiApplication::clipboard()->setText(QString(pasted, u'x'));
-    keys({QKeySequence::Paste}).simulate(&memo);
+    if (!pasted.isEmpty()) {
+        QGuiApplication::clipboard()->setText(pasted);
+        keys({QKeySequence::Paste}).simulate(&memo);
+    }
+    if (!committed.isEmpty()) {
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(&memo, &event);
+    }
     events.simulate(&memo);
 
-    QCOMPARE(memo.wordWrapMode(),
-             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    COMPARE_TEXT(memo.toPlainText(), prose + QString(run, u'x'));
+    COMPARE_TEXT(memo.wholeText(), expected);
+    QCOMPARE(memo.document()->blockCount() > paragraphs, cut);
+    for (const Block &block : blocksOf(memo))
+        QVERIFY2(block.text.size() <= SplitLength, qPrintable(QString::number(block.text.size())));
 }
 
 void TestWidgets::memoKeepsEveryCharacter_data()

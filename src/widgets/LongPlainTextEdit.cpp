@@ -1,6 +1,7 @@
 #include "widgets/LongPlainTextEdit.h"
 
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -8,37 +9,67 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace folionix::widgets {
 
 namespace {
 
-// A paragraph longer than this keeps its layout between changes.
-constexpr int LongParagraphLength = 10000;
 // The line break before a block, in its block format; none stands for LF.
 constexpr int BreakBefore = QTextFormat::UserProperty + 1;
+// Set on a block that goes on with the paragraph of the block before it, with no break between.
+constexpr int Joined = QTextFormat::UserProperty + 2;
 
-// The longest stretch of the text with nowhere to break a line.
-qsizetype longestRun(QStringView text)
+bool joined(const QTextBlock &block)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
-    qsizetype longest = 0, last = 0;
-    for (qsizetype at = finder.toNextBoundary(); at >= 0; at = finder.toNextBoundary()) {
-        longest = qMax(longest, at - last);
-        last = at;
-    }
-    return qMax(longest, text.size() - last);
+    return block.isValid() && block.blockFormat().boolProperty(Joined);
 }
 
-bool hasLongRun(const QTextDocument *document)
+// Where a paragraph is cut into pieces: each cut at most PieceLength after the one before, at the
+// last place in the second half of that stretch where a line may wrap, so that a piece ends as
+// a wrapped line would; in a run with no such place, after the last whole character.
+QList<qsizetype> cuts(QStringView paragraph)
 {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.length() > LongRunLength && longestRun(block.text()) >= LongRunLength)
-            return true;
+    QList<qsizetype> at;
+    if (paragraph.size() <= SplitLength)
+        return at;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, paragraph);
+    std::optional<QTextBoundaryFinder> characters;
+    for (qsizetype start = 0; paragraph.size() - start > PieceLength;) {
+        const qsizetype limit = start + PieceLength;
+        lines.setPosition(limit + 1);
+        qsizetype cut = lines.toPreviousBoundary();
+        if (cut <= start + PieceLength / 2) {
+            if (!characters)
+                characters.emplace(QTextBoundaryFinder::Grapheme, paragraph);
+            characters->setPosition(limit + 1);
+            cut = characters->toPreviousBoundary();
+            if (cut <= start)
+                cut = limit;
+        }
+        at.append(cut);
+        start = cut;
     }
-    return false;
+    return at;
+}
+
+// Whether two positions are the same place in the text: only joins lie between them.
+bool samePlace(const QTextDocument *document, int a, int b)
+{
+    if (a > b)
+        std::swap(a, b);
+    for (QTextBlock block = document->findBlock(a);
+         a < b && a == block.position() + block.length() - 1;) {
+        block = block.next();
+        if (!joined(block))
+            return false;
+        a = block.position();
+    }
+    return a == b;
 }
 
 // How many characters of a line break start at `at` (a CRLF is one break), or 0: exactly the
@@ -92,45 +123,91 @@ QString usualBreak(QStringView text)
 
 void setBreakBefore(QTextBlockFormat &format, QStringView lineBreak)
 {
+    format.clearProperty(Joined);
     if (lineBreak == u"\n")
         format.clearProperty(BreakBefore);
     else
         format.setProperty(BreakBefore, lineBreak.toString());
 }
 
-// Qt has made a block of each line of the text and knows only that a line ended there: each
-// block after a break other than LF is told which it was. Not a step to undo.
-void markBreaks(QTextDocument *document, QStringView text)
+void setJoined(QTextBlockFormat &format)
 {
-    QTextBlock block = document->begin();
-    QTextCursor cursor(document);
-    const bool undo = document->isUndoRedoEnabled();
-    bool marking = false;
+    format.clearProperty(BreakBefore);
+    format.setProperty(Joined, true);
+}
+
+// A block of the text as Qt is given it, and what goes before it in the text: a line break other
+// than LF, or nothing (a join).
+struct Mark {
+    int block;
+    QString before;
+};
+
+// The text with each line break an LF and each cut of a long paragraph one more, as Qt is to
+// make its blocks of it, and what each block that is not after an LF is to be marked with.
+struct Shown {
+    QString text;
+    QList<Mark> marks;
+};
+
+Shown shownText(QStringView text)
+{
+    Shown shown;
+    shown.text.reserve(text.size());
+    int block = 0;
+    const auto addParagraph = [&](QStringView paragraph) {
+        qsizetype start = 0;
+        for (const qsizetype cut : cuts(paragraph)) {
+            shown.text += paragraph.mid(start, cut - start);
+            shown.text += u'\n';
+            shown.marks.append({++block, QString()});
+            start = cut;
+        }
+        shown.text += paragraph.mid(start);
+    };
+    qsizetype start = 0;
     for (qsizetype at = 0; at < text.size();) {
         const qsizetype length = breakAt(text, at);
         if (length == 0) {
             ++at;
             continue;
         }
-        block = block.next();
+        addParagraph(text.mid(start, at - start));
+        shown.text += u'\n';
+        ++block;
         const QStringView lineBreak = text.mid(at, length);
-        at += length;
-        if (lineBreak == u"\n")
-            continue;
-        if (!marking) {
-            marking = true;
-            document->setUndoRedoEnabled(false);
-            cursor.beginEditBlock();
-        }
+        if (lineBreak != u"\n")
+            shown.marks.append({block, lineBreak.toString()});
+        start = at += length;
+    }
+    addParagraph(text.mid(start));
+    return shown;
+}
+
+// Marks the blocks Qt has made, in order. Not a step to undo.
+void markBlocks(QTextDocument *document, const QList<Mark> &marks)
+{
+    if (marks.isEmpty())
+        return;
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    QTextBlock block = document->begin();
+    int number = 0;
+    for (const Mark &mark : marks) {
+        for (; number < mark.block; ++number)
+            block = block.next();
         QTextBlockFormat format = block.blockFormat();
-        setBreakBefore(format, lineBreak);
+        if (mark.before.isEmpty())
+            setJoined(format);
+        else
+            setBreakBefore(format, mark.before);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
-    if (marking) {
-        cursor.endEditBlock();
-        document->setUndoRedoEnabled(undo);
-    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(undo);
 }
 
 // The text from one position of the document to another, each line break as it was.
@@ -139,7 +216,7 @@ QString textBetween(const QTextDocument *document, int from, int to)
     QString text;
     for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
          block = block.next()) {
-        if (block.position() > from) {
+        if (block.position() > from && !joined(block)) {
             QString lineBreak = block.blockFormat().stringProperty(BreakBefore);
             if (lineBreak.isEmpty())
                 lineBreak = QStringLiteral("\n");
@@ -156,6 +233,21 @@ QString textBetween(const QTextDocument *document, int from, int to)
     return text;
 }
 
+// Inserts a paragraph at the cursor, a long one in pieces.
+void insertParagraph(QTextCursor &cursor, QStringView paragraph)
+{
+    qsizetype start = 0;
+    for (const qsizetype cut : cuts(paragraph)) {
+        cursor.insertText(paragraph.mid(start, cut - start).toString());
+        QTextBlockFormat format = cursor.blockFormat();
+        setJoined(format);
+        cursor.insertBlock(format);
+        start = cut;
+    }
+    if (start < paragraph.size())
+        cursor.insertText(paragraph.mid(start).toString());
+}
+
 // Inserts a text at the cursor, in place of its selection, as one step to undo; each of its line
 // breaks starts a block marked with it.
 void insertWhole(QTextCursor &cursor, QStringView text)
@@ -169,40 +261,64 @@ void insertWhole(QTextCursor &cursor, QStringView text)
             ++at;
             continue;
         }
-        if (at > start)
-            cursor.insertText(text.mid(start, at - start).toString());
+        insertParagraph(cursor, text.mid(start, at - start));
         QTextBlockFormat format = cursor.blockFormat();
         setBreakBefore(format, text.mid(at, length));
         cursor.insertBlock(format);
         start = at += length;
     }
-    if (start < text.size())
-        cursor.insertText(text.mid(start).toString());
+    insertParagraph(cursor, text.mid(start));
     cursor.endEditBlock();
+}
+
+bool isBackspace(const QKeyEvent *event)
+{
+    return (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) ||
+           event->matches(QKeySequence::Backspace);
+}
+
+// Whether Qt types the key's text: it has some to type and is none of the commands.
+bool typesText(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty() || !(text.front().isPrint() || text.front() == u'\t'))
+        return false;
+    const QMetaEnum commands = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < commands.keyCount(); ++i) {
+        const auto command = QKeySequence::StandardKey(commands.value(i));
+        if (command != QKeySequence::UnknownKey && event->matches(command))
+            return false;
+    }
+    return true;
+}
+
+bool isStep(const QKeyEvent *event)
+{
+    static const QKeySequence::StandardKey steps[] = {
+        QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar,
+        QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+        QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar,
+        QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
+    };
+    return std::any_of(std::begin(steps), std::end(steps),
+                       [event](QKeySequence::StandardKey key) { return event->matches(key); });
 }
 
 } // namespace
 
-LongPlainTextEdit::LongPlainTextEdit(QWidget *parent)
-    : QPlainTextEdit(parent), m_wrap(wordWrapMode())
+LongPlainTextEdit::LongPlainTextEdit(QWidget *parent) : QPlainTextEdit(parent)
 {
-    // Before Qt lays out the changed text, so that it is laid out once, in the right way.
     connect(document(), &QTextDocument::contentsChange, this,
             &LongPlainTextEdit::contentsChangedAt);
 }
 
 void LongPlainTextEdit::setWholeText(const QString &text)
 {
-    const bool anywhere = longestRun(text) >= LongRunLength;
-    if (anywhere)
-        setWordWrapMode(QTextOption::WrapAnywhere);
     m_typedBreak = usualBreak(text);
-    setPlainText(text);
-    markBreaks(document(), text);
-    // Word wrapping comes back only on the new text: laid out again that way, the old one's run
-    // would take half a minute.
-    if (!anywhere && wordWrapMode() != m_wrap)
-        setWordWrapMode(m_wrap);
+    const Shown shown = shownText(text);
+    setPlainText(shown.text);
+    markBlocks(document(), shown.marks);
+    m_changedFrom = m_changedTo = -1;
 }
 
 QString LongPlainTextEdit::wholeText() const
@@ -212,21 +328,88 @@ QString LongPlainTextEdit::wholeText() const
 
 void LongPlainTextEdit::insertAtCursor(const QString &text)
 {
-    QTextCursor cursor = textCursor();
-    insertWhole(cursor, text);
-    setTextCursor(cursor);
-    ensureCursorVisible();
+    asOneStep([&text](QTextCursor &cursor) { insertWhole(cursor, text); });
+}
+
+bool LongPlainTextEdit::event(QEvent *event)
+{
+    const bool handled = QPlainTextEdit::event(event);
+    // Whatever the event changed (a key, a drop, a menu's command) is cut before it is painted.
+    cutChangedPieces();
+    return handled;
 }
 
 void LongPlainTextEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
     // Qt's Enter would give the new line the break of the line it splits.
-    if (!isReadOnly() && event == QKeySequence::InsertParagraphSeparator) {
+    if (event == QKeySequence::InsertParagraphSeparator) {
         insertAtCursor(m_typedBreak);
         event->accept();
         return;
     }
+    if (isStep(event)) {
+        // A step that crossed only a join is still where it was in the text: it steps on.
+        const int before = textCursor().position();
+        for (int at = -1; at != textCursor().position() &&
+                          (at < 0 || samePlace(document(), before, textCursor().position()));) {
+            at = textCursor().position();
+            QPlainTextEdit::keyPressEvent(event);
+        }
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    int grown = cursor.block().length() - 1; // the block's length after the key
+    if (!cursor.hasSelection()) {
+        // A key that deletes takes the character beyond a join, not the join.
+        const int at = cursor.position();
+        if (isBackspace(event) || event->matches(QKeySequence::DeleteStartOfWord)) {
+            while (cursor.atBlockStart() && joined(cursor.block()))
+                cursor.setPosition(cursor.position() - 1);
+        } else if (event->matches(QKeySequence::Delete) ||
+                   event->matches(QKeySequence::DeleteEndOfWord)) {
+            while (cursor.atBlockEnd() && joined(cursor.block().next()))
+                cursor.setPosition(cursor.position() + 1);
+        }
+        if (cursor.position() != at)
+            setTextCursor(cursor);
+        if (isBackspace(event) && cursor.atBlockStart())
+            grown = cursor.block().previous().length() + cursor.block().length() - 2;
+        else if (event->matches(QKeySequence::Delete) && cursor.atBlockEnd())
+            grown = cursor.block().length() + cursor.block().next().length() - 2;
+        else if (grown + event->text().size() > SplitLength && typesText(event))
+            grown += int(event->text().size());
+    }
+    // Qt makes a typed letter or a deleted break no step of its own; one that leaves its block to
+    // be cut is made one, with the cut, so that undo never takes back the cut alone.
+    if (grown > SplitLength) {
+        asOneStep([event](QTextCursor &cursor) {
+            if (isBackspace(event))
+                cursor.deletePreviousChar();
+            else if (event->matches(QKeySequence::Delete))
+                cursor.deleteChar();
+            else
+                cursor.insertText(event->text());
+        });
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// Makes a change and the cuts it needs one step to undo.
+void LongPlainTextEdit::asOneStep(const std::function<void(QTextCursor &)> &change)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    change(cursor);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    cutChangedPieces();
+    ensureCursorVisible();
 }
 
 // A copy holds the selection as it is (Qt's has no-break spaces as spaces and every break as LF).
@@ -247,40 +430,43 @@ void LongPlainTextEdit::insertFromMimeData(const QMimeData *source)
 
 void LongPlainTextEdit::contentsChangedAt(int from, int, int added)
 {
-    const QTextBlock first = document()->findBlock(from);
-    const QTextBlock last = document()->findBlock(from + added);
-    // A long paragraph keeps its layout: without it Qt analyses the whole paragraph again for
-    // every cursor position it asks for (several each key press).
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (block.length() > LongParagraphLength)
-            block.layout()->setCacheEnabled(true);
-        if (block == last)
-            break;
-    }
-    const bool anywhere =
-        wordWrapMode() == QTextOption::WrapAnywhere && m_wrap != QTextOption::WrapAnywhere;
-    if (anywhere) {
-        // The long run may be gone: the whole text is looked at, a few milliseconds a megabyte.
-        if (!hasLongRun(document()))
-            setWordWrapMode(m_wrap);
+    m_changedTo = qMax(m_changedTo, from + added);
+    m_changedFrom = m_changedFrom < 0 ? from : qMin(m_changedFrom, from);
+}
+
+// Cuts each changed block longer than SplitLength into pieces, as part of the step to undo that
+// made it so long.
+void LongPlainTextEdit::cutChangedPieces()
+{
+    if (m_changedFrom < 0)
         return;
+    struct Block {
+        int position;
+        QString text;
+        QTextBlockFormat format;
+    };
+    QList<Block> tooLong;
+    for (QTextBlock block = document()->findBlock(m_changedFrom);
+         block.isValid() && block.position() <= m_changedTo; block = block.next()) {
+        if (block.length() - 1 > SplitLength)
+            tooLong.append({block.position(), block.text(), block.blockFormat()});
     }
-    // Only a run through the change can be new; it shows within LongRunLength of it.
-    for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        if (block.length() > LongRunLength) {
-            const QString text = block.text();
-            const qsizetype start = qMax(0, from - block.position() - int(LongRunLength));
-            const qsizetype end =
-                qMin(text.size(), from + added - block.position() + LongRunLength);
-            if (start < end &&
-                longestRun(QStringView(text).mid(start, end - start)) >= LongRunLength) {
-                setWordWrapMode(QTextOption::WrapAnywhere);
-                return;
+    if (!tooLong.isEmpty()) {
+        // From the end, so that each cut leaves the positions of those still to make.
+        QTextCursor cursor(document());
+        cursor.joinPreviousEditBlock();
+        for (auto block = tooLong.crbegin(); block != tooLong.crend(); ++block) {
+            QTextBlockFormat format = block->format;
+            setJoined(format);
+            const QList<qsizetype> at = cuts(block->text);
+            for (auto cut = at.crbegin(); cut != at.crend(); ++cut) {
+                cursor.setPosition(block->position + int(*cut));
+                cursor.insertBlock(format);
             }
         }
-        if (block == last)
-            break;
+        cursor.endEditBlock();
     }
+    m_changedFrom = m_changedTo = -1;
 }
 
 } // namespace folionix::widgets

@@ -2,34 +2,43 @@
 
 #include <QPlainTextEdit>
 
+#include <functional>
+
 namespace folionix::widgets {
 
-// A run this long with nowhere to break a line makes the memo break lines anywhere: Qt looks for
-// a word boundary to the end of the run for every line it breaks, which is quadratic (31 s for
-// a run of 1 MiB).
-inline constexpr qsizetype LongRunLength = 20000;
+// A paragraph longer than this is kept in pieces of at most PieceLength characters, each a
+// block of its own, so that Qt lays out only the pieces it shows and, on a key, only the piece
+// that changed: laid out whole, a paragraph of 1 MiB costs a fifth of a second a key.
+inline constexpr int SplitLength = 8192;
+inline constexpr int PieceLength = 4096;
 
-// A plain-text memo that wraps at word boundaries as the author expects, except while its text
-// holds a run of LongRunLength characters with nowhere to break: then it breaks lines anywhere,
-// as Qt does inside such a run anyway.
+// A plain-text memo that keeps every character of its text and stays quick on paragraphs of
+// megabytes.
 //
-// It keeps every character of its text. Qt's toPlainText() gives no-break spaces as spaces and
-// every line break (CR, CRLF, U+2028, U+2029) as LF; wholeText() gives them back as they were.
-// Each block remembers the break before it in its block format, which Qt keeps where it matters:
-// joining two blocks keeps the first one's, and undo brings a deleted break back with its own.
-// Qt's own Enter would copy the break of the block it splits, so Enter, paste and drop are this
-// class's: a typed line break is of the kind the text mostly uses, a pasted text goes in as it is.
+// Qt's toPlainText() gives no-break spaces as spaces and every line break (CR, CRLF, U+2028,
+// U+2029) as LF; wholeText() gives them back as they were. Each block remembers the break before
+// it in its block format, which Qt keeps where it matters: joining two blocks keeps the first
+// one's, and undo brings a deleted break back with its own. Qt's own Enter would copy the break
+// of the block it splits, so Enter, paste and drop are this class's: a typed line break is of
+// the kind the text mostly uses, a pasted text goes in as it is.
+//
+// The pieces of a long paragraph are joined without a break: they end where a line may wrap
+// (after a space, or anywhere in a run with nowhere to break), the keys step and delete across
+// a join as across any other place between two characters, and wholeText() and a copy leave
+// the joins out. A piece that grows past SplitLength is cut again, in the same step to undo as
+// the change that made it grow.
 class LongPlainTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit LongPlainTextEdit(QWidget *parent = nullptr);
 
-    // Sets a text of any length, choosing the wrapping before Qt lays it out.
+    // Sets a text of any length, in pieces where it needs them, before Qt lays it out.
     void setWholeText(const QString &text);
     // The text as set and edited, character for character.
     QString wholeText() const;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
@@ -37,9 +46,12 @@ protected:
 private:
     void contentsChangedAt(int from, int removed, int added);
     void insertAtCursor(const QString &text);
+    void cutChangedPieces();
+    void asOneStep(const std::function<void(QTextCursor &)> &change);
 
-    QTextOption::WrapMode m_wrap;
     QString m_typedBreak = QStringLiteral("\n"); // what Enter inserts
+    int m_changedFrom = -1;                      // the changes not yet looked at, or -1
+    int m_changedTo = -1;
 };
 
 } // namespace folionix::widgets
