@@ -97,6 +97,8 @@ int main(int argc, char *argv[])
         {"info-1MiB-CRLF-lines", withValue(demo, "InfoButtonText", proseLines(1 << 20, "\\r\\n")),
          "mmoInfo"},
         {"info-300K-x", withValue(demo, "InfoButtonText", QByteArray(300000, 'x')), "mmoInfo"},
+        // The longest paragraph the memo keeps whole, with nowhere to wrap: the dearest key.
+        {"info-8K-x", withValue(demo, "InfoButtonText", QByteArray(8192, 'x')), "mmoInfo"},
         {"caption-16MiB", withValue(demo, "FormCaption", prose(16 << 20)), "edtFormCaption"},
     };
     for (int run = 0; run < runs; ++run) {
