@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
@@ -193,6 +194,7 @@ private Q_SLOTS:
     void memoAcrossJoins();
     void memoCutsAsItGrows_data();
     void memoCutsAsItGrows();
+    void memoDrop();
     void memoKeepsEveryCharacter_data();
     void memoKeepsEveryCharacter();
     void memoLineBreaks_data();
@@ -1502,6 +1504,12 @@ void TestWidgets::memoCutsAsItGrows_data()
         << limit << QString() << typed << none2 << limit + u'x' << 1 << true;
     QTest::newRow("typed one over, undone")
         << limit << QString() << typedUndone << none2 << limit << 1 << false;
+    QTest::newRow("line separator one over")
+        << limit << QString() << keys({QKeySequence::InsertLineSeparator}) << none2
+        << limit + u'\u2028' << 1 << true;
+    QTest::newRow("line separator one over, undone")
+        << limit << QString() << keys({QKeySequence::InsertLineSeparator, QKeySequence::Undo})
+        << none2 << limit << 1 << false;
     QTestEventList joinedUndone = keys({QKeySequence::MoveToStartOfLine});
     joinedUndone.addKeyClick(Qt::Key_Backspace);
     addKey(joinedUndone, QKeySequence::Undo);
@@ -1556,6 +1564,37 @@ void TestWidgets::memoCutsAsItGrows()
     QCOMPARE(memo.document()->blockCount() > paragraphs, cut);
     for (const Block &block : blocksOf(memo))
         QVERIFY2(block.text.size() <= SplitLength, qPrintable(QString::number(block.text.size())));
+}
+
+// A text dropped on a paragraph at the limit goes in whole, the paragraph is cut, and one undo
+// takes both back.
+void TestWidgets::memoDrop()
+{
+    const QString text = prose(SplitLength);
+    LongPlainTextEdit memo;
+    memo.resize(400, 100);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&memo));
+    memo.setWholeText(text);
+    const QPoint at(30, 30);
+    const int position = memo.cursorForPosition(at).position();
+    QVERIFY(position > 0);
+
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("dropped "));
+    QDragEnterEvent enter(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo.viewport(), &drop);
+
+    COMPARE_TEXT(memo.wholeText(), QString(text).insert(position, QStringLiteral("dropped ")));
+    QVERIFY(memo.document()->blockCount() > 1);
+    for (const Block &block : blocksOf(memo))
+        QVERIFY2(block.text.size() <= SplitLength, qPrintable(QString::number(block.text.size())));
+    keys({QKeySequence::Undo}).simulate(&memo);
+    COMPARE_TEXT(memo.wholeText(), text);
 }
 
 void TestWidgets::memoKeepsEveryCharacter_data()

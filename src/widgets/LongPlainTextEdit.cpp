@@ -7,7 +7,6 @@
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -380,6 +379,8 @@ void LongPlainTextEdit::keyPressEvent(QKeyEvent *event)
             grown = cursor.block().previous().length() + cursor.block().length() - 2;
         else if (event->matches(QKeySequence::Delete) && cursor.atBlockEnd())
             grown = cursor.block().length() + cursor.block().next().length() - 2;
+        else if (event->matches(QKeySequence::InsertLineSeparator))
+            grown += 1;
         else if (grown + event->text().size() > SplitLength && typesText(event))
             grown += int(event->text().size());
     }
@@ -391,6 +392,8 @@ void LongPlainTextEdit::keyPressEvent(QKeyEvent *event)
                 cursor.deletePreviousChar();
             else if (event->matches(QKeySequence::Delete))
                 cursor.deleteChar();
+            else if (event->matches(QKeySequence::InsertLineSeparator))
+                cursor.insertText(QString(QChar::LineSeparator));
             else
                 cursor.insertText(event->text());
         });
