@@ -195,6 +195,7 @@ private Q_SLOTS:
     void memoCutsAsItGrows_data();
     void memoCutsAsItGrows();
     void memoDrop();
+    void memoCutAfterMovedChange();
     void memoKeepsEveryCharacter_data();
     void memoKeepsEveryCharacter();
     void memoLineBreaks_data();
@@ -1595,6 +1596,29 @@ void TestWidgets::memoDrop()
         QVERIFY2(block.text.size() <= SplitLength, qPrintable(QString::number(block.text.size())));
     keys({QKeySequence::Undo}).simulate(&memo);
     COMPARE_TEXT(memo.wholeText(), text);
+}
+
+// Two changes before the memo looks, the second before the first: the paragraph the first made
+// too long has moved on by then, and is cut all the same.
+void TestWidgets::memoCutAfterMovedChange()
+{
+    const QString first = QStringLiteral("First."), second = prose(SplitLength - 100);
+    LongPlainTextEdit memo;
+    memo.show();
+    memo.setWholeText(first + u'\n' + second);
+    QTextCursor cursor(memo.document());
+    cursor.setPosition(int(first.size()) + 1);
+    cursor.insertText(QString(300, u'b')); // the second paragraph, now too long
+    cursor.setPosition(0);
+    cursor.insertText(QString(400, u'a')); // moves it on by more than that
+    QEvent nothing(QEvent::User);
+    QApplication::sendEvent(&memo, &nothing);
+
+    COMPARE_TEXT(memo.wholeText(),
+                 QString(400, u'a') + first + u'\n' + QString(300, u'b') + second);
+    QVERIFY(memo.document()->blockCount() > 2);
+    for (const Block &block : blocksOf(memo))
+        QVERIFY2(block.text.size() <= SplitLength, qPrintable(QString::number(block.text.size())));
 }
 
 void TestWidgets::memoKeepsEveryCharacter_data()

@@ -431,10 +431,18 @@ void LongPlainTextEdit::insertFromMimeData(const QMimeData *source)
     insertAtCursor(source->text());
 }
 
-void LongPlainTextEdit::contentsChangedAt(int from, int, int added)
+void LongPlainTextEdit::contentsChangedAt(int from, int removed, int added)
 {
+    if (m_changedFrom < 0) {
+        m_changedFrom = from;
+        m_changedTo = from + added;
+        return;
+    }
+    // What changed before moves with this change where it lies after it.
+    if (m_changedTo > from)
+        m_changedTo = qMax(from + added, m_changedTo + added - removed);
+    m_changedFrom = qMin(m_changedFrom, from);
     m_changedTo = qMax(m_changedTo, from + added);
-    m_changedFrom = m_changedFrom < 0 ? from : qMin(m_changedFrom, from);
 }
 
 // Cuts each changed block longer than SplitLength into pieces, as part of the step to undo that
