@@ -195,6 +195,7 @@ private Q_SLOTS:
     void memoCutsAsItGrows_data();
     void memoCutsAsItGrows();
     void memoDrop();
+    void memoCutAfterMovedChange_data();
     void memoCutAfterMovedChange();
     void memoKeepsEveryCharacter_data();
     void memoKeepsEveryCharacter();
@@ -1598,25 +1599,38 @@ void TestWidgets::memoDrop()
     COMPARE_TEXT(memo.wholeText(), text);
 }
 
-// Two changes before the memo looks, the second before the first: the paragraph the first made
-// too long has moved on by then, and is cut all the same.
+void TestWidgets::memoCutAfterMovedChange_data()
+{
+    QTest::addColumn<bool>("firstParagraph"); // the first change goes there, else to the second
+    QTest::addColumn<int>("at");              // then 400 characters go in here
+
+    QTest::newRow("the second change before the first") << false << 0;
+    QTest::newRow("the first change at the very start") << true << SplitLength + 1500;
+}
+
+// Two changes before the memo looks: the paragraph the first made too long is cut, also when the
+// second has moved it on or lies far from it.
 void TestWidgets::memoCutAfterMovedChange()
 {
-    const QString first = QStringLiteral("First."), second = prose(SplitLength - 100);
+    QFETCH(bool, firstParagraph);
+    QFETCH(int, at);
+
+    const QString first = prose(SplitLength - 100), second = prose(SplitLength - 100);
     LongPlainTextEdit memo;
     memo.show();
     memo.setWholeText(first + u'\n' + second);
     QTextCursor cursor(memo.document());
-    cursor.setPosition(int(first.size()) + 1);
-    cursor.insertText(QString(300, u'b')); // the second paragraph, now too long
-    cursor.setPosition(0);
-    cursor.insertText(QString(400, u'a')); // moves it on by more than that
+    cursor.setPosition(firstParagraph ? 0 : int(first.size()) + 1);
+    cursor.insertText(QString(300, u'b')); // that paragraph, now too long
+    cursor.setPosition(at);
+    cursor.insertText(QString(400, u'a'));
     QEvent nothing(QEvent::User);
     QApplication::sendEvent(&memo, &nothing);
 
-    COMPARE_TEXT(memo.wholeText(),
-                 QString(400, u'a') + first + u'\n' + QString(300, u'b') + second);
-    QVERIFY(memo.document()->blockCount() > 2);
+    QString expected = first + u'\n' + second;
+    expected.insert(firstParagraph ? 0 : first.size() + 1, QString(300, u'b'));
+    expected.insert(at, QString(400, u'a'));
+    COMPARE_TEXT(memo.wholeText(), expected);
     for (const Block &block : blocksOf(memo))
         QVERIFY2(block.text.size() <= SplitLength, qPrintable(QString::number(block.text.size())));
 }
