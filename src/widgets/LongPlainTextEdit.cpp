@@ -340,16 +340,6 @@ bool LongPlainTextEdit::event(QEvent *event)
 
 void LongPlainTextEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (isReadOnly()) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    // Qt's Enter would give the new line the break of the line it splits.
-    if (event == QKeySequence::InsertParagraphSeparator) {
-        insertAtCursor(m_typedBreak);
-        event->accept();
-        return;
-    }
     if (isStep(event)) {
         // A step that crossed only a join is still where it was in the text: it steps on.
         const int before = textCursor().position();
@@ -358,6 +348,16 @@ void LongPlainTextEdit::keyPressEvent(QKeyEvent *event)
             at = textCursor().position();
             QPlainTextEdit::keyPressEvent(event);
         }
+        return;
+    }
+    if (isReadOnly()) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    // Qt's Enter would give the new line the break of the line it splits.
+    if (event == QKeySequence::InsertParagraphSeparator) {
+        insertAtCursor(m_typedBreak);
+        event->accept();
         return;
     }
     QTextCursor cursor = textCursor();
