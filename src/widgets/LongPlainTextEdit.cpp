@@ -88,6 +88,38 @@ qsizetype breakAt(QStringView text, qsizetype at)
     }
 }
 
+// Calls paragraph() for each paragraph of a text and lineBreak() for each line break between two,
+// in order (a text without a break is one paragraph).
+template<typename Paragraph, typename LineBreak>
+void walkParagraphs(QStringView text, Paragraph paragraph, LineBreak lineBreak)
+{
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype length = breakAt(text, at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        paragraph(text.mid(start, at - start));
+        lineBreak(text.mid(at, length));
+        start = at += length;
+    }
+    paragraph(text.mid(start));
+}
+
+// Calls piece() for each piece of a paragraph and join() between two, in order.
+template<typename Piece, typename Join>
+void walkPieces(QStringView paragraph, Piece piece, Join join)
+{
+    qsizetype start = 0;
+    for (const qsizetype cut : cuts(paragraph)) {
+        piece(paragraph.mid(start, cut - start));
+        join();
+        start = cut;
+    }
+    piece(paragraph.mid(start));
+}
+
 // The line break a text mostly uses: LF, CRLF or CR; on a tie the one it uses first, and LF for
 // a text without any.
 QString usualBreak(QStringView text)
@@ -97,20 +129,18 @@ QString usualBreak(QStringView text)
     std::array<qsizetype, 3> counts{};
     std::array<qsizetype, 3> first;
     first.fill(std::numeric_limits<qsizetype>::max());
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype length = breakAt(text, at);
-        if (length == 0) {
-            ++at;
-            continue;
-        }
-        for (size_t kind = 0; kind < kinds.size(); ++kind) {
-            if (text.mid(at, length) == kinds[kind]) {
-                ++counts[kind];
-                first[kind] = qMin(first[kind], at);
+    qsizetype seen = 0; // breaks so far
+    walkParagraphs(
+        text, [](QStringView) {},
+        [&](QStringView lineBreak) {
+            for (size_t kind = 0; kind < kinds.size(); ++kind) {
+                if (lineBreak == kinds[kind]) {
+                    ++counts[kind];
+                    first[kind] = qMin(first[kind], seen);
+                }
             }
-        }
-        at += length;
-    }
+            ++seen;
+        });
     size_t usual = 0;
     for (size_t kind = 1; kind < kinds.size(); ++kind) {
         const bool tieFirst = counts[kind] == counts[usual] && first[kind] < first[usual];
@@ -154,32 +184,20 @@ Shown shownText(QStringView text)
     Shown shown;
     shown.text.reserve(text.size());
     int block = 0;
-    const auto addParagraph = [&](QStringView paragraph) {
-        qsizetype start = 0;
-        for (const qsizetype cut : cuts(paragraph)) {
-            shown.text += paragraph.mid(start, cut - start);
-            shown.text += u'\n';
-            shown.marks.append({++block, QString()});
-            start = cut;
-        }
-        shown.text += paragraph.mid(start);
-    };
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype length = breakAt(text, at);
-        if (length == 0) {
-            ++at;
-            continue;
-        }
-        addParagraph(text.mid(start, at - start));
+    const auto newBlock = [&](const QString &before) {
         shown.text += u'\n';
         ++block;
-        const QStringView lineBreak = text.mid(at, length);
-        if (lineBreak != u"\n")
-            shown.marks.append({block, lineBreak.toString()});
-        start = at += length;
-    }
-    addParagraph(text.mid(start));
+        if (before != u"\n")
+            shown.marks.append({block, before});
+    };
+    walkParagraphs(
+        text,
+        [&](QStringView paragraph) {
+            walkPieces(
+                paragraph, [&](QStringView piece) { shown.text += piece; },
+                [&] { newBlock(QString()); });
+        },
+        [&](QStringView lineBreak) { newBlock(lineBreak.toString()); });
     return shown;
 }
 
@@ -232,41 +250,32 @@ QString textBetween(const QTextDocument *document, int from, int to)
     return text;
 }
 
-// Inserts a paragraph at the cursor, a long one in pieces.
-void insertParagraph(QTextCursor &cursor, QStringView paragraph)
-{
-    qsizetype start = 0;
-    for (const qsizetype cut : cuts(paragraph)) {
-        cursor.insertText(paragraph.mid(start, cut - start).toString());
-        QTextBlockFormat format = cursor.blockFormat();
-        setJoined(format);
-        cursor.insertBlock(format);
-        start = cut;
-    }
-    if (start < paragraph.size())
-        cursor.insertText(paragraph.mid(start).toString());
-}
-
 // Inserts a text at the cursor, in place of its selection, as one step to undo; each of its line
-// breaks starts a block marked with it.
+// breaks starts a block marked with it, and a long paragraph goes in in pieces.
 void insertWhole(QTextCursor &cursor, QStringView text)
 {
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < text.size();) {
-        const qsizetype length = breakAt(text, at);
-        if (length == 0) {
-            ++at;
-            continue;
-        }
-        insertParagraph(cursor, text.mid(start, at - start));
+    const auto newBlock = [&cursor](QStringView before) {
         QTextBlockFormat format = cursor.blockFormat();
-        setBreakBefore(format, text.mid(at, length));
+        if (before.isEmpty())
+            setJoined(format);
+        else
+            setBreakBefore(format, before);
         cursor.insertBlock(format);
-        start = at += length;
-    }
-    insertParagraph(cursor, text.mid(start));
+    };
+    walkParagraphs(
+        text,
+        [&](QStringView paragraph) {
+            walkPieces(
+                paragraph,
+                [&cursor](QStringView piece) {
+                    if (!piece.isEmpty())
+                        cursor.insertText(piece.toString());
+                },
+                [&] { newBlock({}); });
+        },
+        newBlock);
     cursor.endEditBlock();
 }
 
