@@ -2,7 +2,6 @@
 #include "settings/SettingsFile.h"
 #include "support/FileSupport.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -72,11 +71,8 @@ void TestFaults::killDuringSavesLeavesWholeFile()
     // untouched long enough to be no save's in progress (here: made so).
     const QStringList left = strays(dir.path(), {QStringLiteral("Reader.INI")});
     for (const QString &name : left) {
-        QFile file(dir.filePath(name));
         if (name.endsWith(QLatin1String(".saving")))
-            QVERIFY(file.open(QIODevice::ReadWrite) &&
-                    file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                     QFileDevice::FileModificationTime));
+            QVERIFY(ageFile(dir.filePath(name)));
     }
     TSettingsFile(path).WriteText(Section, QStringLiteral("After"), QStringLiteral("1"));
     QCOMPARE(strays(dir.path(), {QStringLiteral("Reader.INI")}), QStringList());
@@ -158,12 +154,10 @@ void TestFaults::leftLocksDoNotBlock()
     } else if (situation == "empty") {
         QVERIFY(writeFile(lockPath, QByteArray()));
     } else if (situation.endsWith(QLatin1String("temporary"))) {
-        QFile temporary(dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving")));
-        QVERIFY(temporary.open(QIODevice::WriteOnly) && temporary.write("half a save") > 0 &&
-                temporary.flush());
+        const QString temporary = dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving"));
+        QVERIFY(writeFile(temporary, "half a save"));
         if (situation == "old temporary")
-            QVERIFY(temporary.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                          QFileDevice::FileModificationTime));
+            QVERIFY(ageFile(temporary));
     }
 
     QElapsedTimer clock;

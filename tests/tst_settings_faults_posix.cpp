@@ -1,7 +1,6 @@
 #include "settings/SettingsFile.h"
 #include "support/FileSupport.h"
 
-#include <QDateTime>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -243,12 +242,8 @@ void TestFaultsPosix::saversWhereNoLockWorks()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Reader.INI"));
-    QFile leftover(dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving")));
-    QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write("half a save") > 0 &&
-            leftover.flush());
-    QVERIFY(leftover.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                                 QFileDevice::FileModificationTime));
-    leftover.close();
+    const QString leftover = dir.filePath(QStringLiteral(".Reader.INI.k1ll3d00.saving"));
+    QVERIFY(writeFile(leftover, "half a save") && ageFile(leftover));
     const int count = 1500;
     std::vector<std::unique_ptr<QProcess>> savers;
     QElapsedTimer clock;
